@@ -1,0 +1,3 @@
+#include "quillforge/quillforge.h"
+
+int32_t StatusCheckNative() { return 1; }

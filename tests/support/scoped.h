@@ -1,0 +1,64 @@
+// Process-wide state that a test changes for its own length.
+
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "foundation/diagnostics.h"
+#include "foundation/settings.h"
+
+namespace quillforge::test {
+
+struct Settings {
+  int year = 2023;
+  TaxType type = TaxType::kT1;
+  Language language = Language::kEnglish;
+  Edition edition = Edition::kConsumer;
+  std::string data_folder;  // with its separator, as TempFolder::path() gives it
+  std::string library_folder;
+};
+
+inline auto ProcessSettings() {
+  return std::tie(g_iTaxYear, g_iTaxType, g_cLanguage, g_iProductCode, g_szResourcePath,
+                  g_szSystemPath, g_strImageBasePath);
+}
+
+// Sets the process-wide settings as an export would, and puts the earlier ones back.
+class ScopedSettings {
+ public:
+  explicit ScopedSettings(const Settings& settings = {}) {
+    g_iTaxYear = settings.year;
+    g_iTaxType = settings.type;
+    g_cLanguage = settings.language;
+    g_iProductCode = ProductCode(settings.edition, settings.language);
+    g_szResourcePath = settings.data_folder;
+    g_szSystemPath = settings.library_folder;
+  }
+  ~ScopedSettings() { ProcessSettings() = saved_; }
+  ScopedSettings(const ScopedSettings&) = delete;
+  ScopedSettings& operator=(const ScopedSettings&) = delete;
+
+ private:
+  std::tuple<int, TaxType, Language, int, std::string, std::string, std::string> saved_ =
+      ProcessSettings();
+};
+
+// Collects what goes to DebugTrace.
+class TraceCapture {
+ public:
+  TraceCapture()
+      : previous_(SetTraceSink([this](std::string_view text) { lines_.emplace_back(text); })) {}
+  ~TraceCapture() { SetTraceSink(previous_); }
+  TraceCapture(const TraceCapture&) = delete;
+  TraceCapture& operator=(const TraceCapture&) = delete;
+
+  const std::vector<std::string>& lines() const { return lines_; }
+
+ private:
+  std::vector<std::string> lines_;
+  TraceSink previous_;
+};
+
+}  // namespace quillforge::test
