@@ -1,0 +1,125 @@
+// What a page is drawn on: a device, a PDF document or a viewer's SVG or XAML page.
+//
+// Positions and lengths are device units from the top left corner, y downwards. Angles run
+// counter-clockwise. Text is Windows-1252, is anchored on its baseline, and is only lent for the
+// length of a call. The composer has already turned the coordinates of a sideways page.
+//
+// The job owns the target, and starts and ends its pages. One thread draws at a time.
+
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/colour.h"
+#include "platform/geometry.h"
+
+namespace quillforge {
+
+class PageTagger;
+
+enum class TargetKind { kDevice, kPdf, kViewer };
+
+// What a target leaves to the composer, and what it does by itself.
+struct TargetTraits {
+  // For the page's set-up and for elements that are designed per target. Primitives ask the rest.
+  TargetKind kind;
+  // The paper is fed upright, so a landscape page is drawn sideways.
+  bool turns_landscape_pages = false;
+  // Solid upright and level lines are wanted as thin rectangles, whose ends are square.
+  bool fills_rules = false;
+  // Text is set later, in fonts that we cannot measure: it is clipped and shaded there, not here.
+  bool sets_text_later = false;
+  // How far grid text stands above the bottom of its row.
+  int baseline_percent = 25;
+};
+
+inline constexpr TargetTraits kDeviceTraits = {.kind = TargetKind::kDevice,
+                                               .turns_landscape_pages = true,
+                                               .fills_rules = true,
+                                               .baseline_percent = 30};
+inline constexpr TargetTraits kPdfTraits = {.kind = TargetKind::kPdf};
+inline constexpr TargetTraits kViewerTraits = {.kind = TargetKind::kViewer,
+                                               .sets_text_later = true};
+
+// Which part of a text stands on its anchor. The numbers are the writers' alignment bits.
+enum class TextAnchor { kStart = 0, kEnd = 2, kMiddle = 6 };
+
+// The anchor with the bits that ask for the baseline, as `SetTextAlign` takes them.
+constexpr int BaselineAlignBits(TextAnchor anchor) { return static_cast<int>(anchor) | 0x18; }
+
+struct FontChoice {
+  std::string_view code;  // such as "HB10"
+  double scale = 1.0;
+  int angle_tenths = 0;  // of the runs that are drawn in this font
+};
+
+// Text in the selected font.
+struct TextRun {
+  Point at;
+  std::string_view text;
+  TextAnchor anchor = TextAnchor::kStart;
+  ColorRef colour = kRgbBlack;
+};
+
+// What a target that sets text later must know of a form's text item.
+struct FieldFlow {
+  int max_width = 0;       // thousandths of an inch; 0 for no limit
+  bool continues = false;  // the run follows the one before it on the same line
+  std::optional<ColorRef> background;
+};
+
+// Text with a font and an angle of its own. The selected font is undefined afterwards.
+struct TurnedText {
+  Point at;
+  std::string_view text;
+  std::string_view font_code;
+  double degrees = 0;
+  TextAnchor anchor = TextAnchor::kStart;
+  ColorRef colour = kRgbBlack;
+};
+
+struct Stroke {
+  int width = 1;
+  ColorRef colour = kRgbBlack;
+  bool dotted = false;
+};
+
+class DrawTarget {
+ public:
+  virtual ~DrawTarget() = default;
+  DrawTarget(const DrawTarget&) = delete;
+  DrawTarget& operator=(const DrawTarget&) = delete;
+
+  const TargetTraits& traits() const { return traits_; }
+
+  // Null unless the target is a tagged document.
+  virtual PageTagger* tagger() { return nullptr; }
+
+  virtual void SelectFont(const FontChoice& font) = 0;
+  // The width along the baseline and the height of the selected font, whatever its angle.
+  virtual Size MeasureText(std::string_view text) = 0;
+  virtual void DrawText(const TextRun& run) = 0;
+  // The text of a form's text item or data field.
+  virtual void DrawFieldText(const TextRun& run, const FieldFlow& /*flow*/) { DrawText(run); }
+
+  virtual void DrawTurnedText(const TurnedText& text) = 0;
+  virtual void DrawOutlinedText(const TurnedText& text, int line_width) = 0;
+
+  // Opaque. The corners may come in any order.
+  virtual void FillRect(const Rect& rect, ColorRef colour) = 0;
+  virtual void DrawLine(Point from, Point to, const Stroke& stroke) = 0;
+
+  // A solid blue and a hatched red pie that show what a device makes of colour.
+  virtual void DrawColourTest(const Rect& /*rect*/) {}
+  // Copies the pixels from `source` on into `area` of `destination`, when both have pixels.
+  virtual void CopyPixels(Point /*source*/, DrawTarget& /*destination*/, const Rect& /*area*/) {}
+
+ protected:
+  explicit DrawTarget(const TargetTraits& traits) : traits_(traits) {}
+
+ private:
+  TargetTraits traits_;
+};
+
+}  // namespace quillforge
