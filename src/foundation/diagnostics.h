@@ -18,6 +18,9 @@ void DebugTrace(std::string_view format, const First& first, const Rest&... rest
   DebugTrace(fmt::sprintf(format, first, rest...));
 }
 
+// Marks where a module meets a system error. Nothing is shown or logged, and the caller goes on.
+inline void ComposeSystemError(int /*module_code*/, int /*sub_code*/) {}
+
 using TraceSink = std::function<void(std::string_view)>;
 
 // Attaches `sink` (an empty one for silence) and returns the one before it.

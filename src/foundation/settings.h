@@ -37,4 +37,8 @@ inline const std::string& GetImageBasePath() { return g_strImageBasePath; }
 // The newest year, from `year` down to 2015, whose forms file is installed; else `year`.
 int GetLatestSystemFileYear(int year, TaxType type);
 
+// Adds or removes the backslash at the end of a path with a drive letter. A bare drive ("C:") gets
+// none, and a drive's root keeps its own.
+std::string FixTrailingBackslash(std::string_view path, bool add);
+
 }  // namespace quillforge
