@@ -11,12 +11,11 @@
 #include <optional>
 #include <string_view>
 
+#include "pages/page_tagger.h"
 #include "platform/colour.h"
 #include "platform/geometry.h"
 
 namespace quillforge {
-
-class PageTagger;
 
 enum class TargetKind { kDevice, kPdf, kViewer };
 
@@ -93,8 +92,7 @@ class DrawTarget {
 
   const TargetTraits& traits() const { return traits_; }
 
-  // Null unless the target is a tagged document.
-  virtual PageTagger* tagger() { return nullptr; }
+  virtual PageTagger& tagger() { return no_structure_; }
 
   virtual void SelectFont(const FontChoice& font) = 0;
   // The width along the baseline and the height of the selected font, whatever its angle.
@@ -120,6 +118,7 @@ class DrawTarget {
 
  private:
   TargetTraits traits_;
+  PageTagger no_structure_;
 };
 
 }  // namespace quillforge
