@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +48,7 @@ class ByteReader {
   uint32_t U32() { return Unsigned<uint32_t>(); }
   uint64_t U64() { return Unsigned<uint64_t>(); }
   char Char() { return static_cast<char>(U8()); }
+  int8_t I8() { return static_cast<int8_t>(U8()); }
   int16_t I16() { return static_cast<int16_t>(U16()); }
   int32_t I32() { return static_cast<int32_t>(U32()); }
   int64_t I64() { return static_cast<int64_t>(U64()); }
@@ -86,5 +88,26 @@ class ByteReader {
   size_t position_ = 0;
   bool ok_ = true;
 };
+
+// The number in the `count` bits of `word` that start at bit `first`; bit 0 is the lowest.
+constexpr int BitField(uint16_t word, int first, int count) {
+  return (word >> first) & ((1 << count) - 1);
+}
+
+constexpr bool HasBit(uint16_t word, int bit) { return BitField(word, bit, 1) != 0; }
+
+// As much of the `length` bytes at `offset` as lies inside `bytes`.
+inline ByteView Clip(ByteView bytes, uint64_t offset, uint64_t length = UINT64_MAX) {
+  if (offset >= bytes.size()) return {};
+  return bytes.subspan(offset, std::min<uint64_t>(length, bytes.size() - offset));
+}
+
+// A record of a fixed size from one that may be stored shorter or longer: what is missing is zero.
+template <size_t kSize>
+std::array<uint8_t, kSize> ZeroPadded(ByteView bytes) {
+  std::array<uint8_t, kSize> record = {};
+  std::copy_n(bytes.begin(), std::min(kSize, bytes.size()), record.begin());
+  return record;
+}
 
 }  // namespace quillforge

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace quillforge {
@@ -17,10 +18,20 @@ enum class TaxType : int {
 
 constexpr int NumberOf(TaxType type) { return static_cast<int>(type); }
 
+// Corporations report whole dollars, and so did partnerships before 2014.
+constexpr bool ReportsWholeDollars(TaxType type, int tax_year) {
+  return type == TaxType::kT2 || (type == TaxType::kT5013 && tax_year < 2014);
+}
+
 // The letter is the one that file names, item keys and the print queue hold.
 enum class Language : char { kEnglish = 'E', kFrench = 'F' };
 
 constexpr char LetterOf(Language language) { return static_cast<char>(language); }
+
+constexpr std::optional<Language> LanguageOfLetter(char letter) {
+  if (letter != 'E' && letter != 'F') return std::nullopt;
+  return static_cast<Language>(letter);
+}
 
 // A text that exists in both languages.
 struct Bilingual {
