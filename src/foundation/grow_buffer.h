@@ -31,6 +31,8 @@ class GrowBuffer {
   void Free();
 
  private:
+  size_t GrownCapacity(size_t need) const;
+
   std::string data_;
   size_t capacity_ = 0;
   size_t minimum_size_;

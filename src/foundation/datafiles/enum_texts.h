@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/byte_reader.h"
 #include "foundation/file.h"
 #include "foundation/tax_types.h"
 
@@ -82,7 +83,11 @@ class cPrtEnum {
     uint16_t word = 0;
   };
 
+  struct Layout;
+
   static OpenResult Load(const std::string& path, Texts& texts);
+  static Set ParseSet(ByteReader entry);
+  static Item ParseItem(ByteReader entry, const Layout& layout);
   std::optional<SetView> FindSet(int set, Language language) const;
 
   std::array<Texts, 2> languages_;  // English, French

@@ -44,8 +44,8 @@ class KeyedFile {
 
   const IndexEntry* Find(std::string_view key) const;
 
-  // The item, cut to `limit` bytes. Empty when the file ends before those do.
-  Bytes Read(const IndexEntry& entry, size_t limit) const;
+  // The item, cut to `limit` bytes. Empty when it is absent, or the file ends before those do.
+  Bytes Read(std::string_view key, size_t limit) const;
 
  private:
   KeyedFile() = default;

@@ -82,7 +82,8 @@ class SysFileIn {
   virtual void OnError(const SysFileError& /*error*/) {}
 
  private:
-  std::optional<size_t> SeekToIndexedItem(int index_section, int item);
+  std::optional<uint32_t> ReadNumber(size_t width);
+  bool SeekToIndexedItem(int index_section, int item);
 
   File file_;
   std::string name_;
@@ -109,7 +110,8 @@ class SysFileOut {
   void EndSection() { writing_ = false; }
 
  private:
-  void Report(SysFileError::Code code, int section) const;
+  // Returns false, for the caller to pass on.
+  bool Report(SysFileError::Code code, int section) const;
 
   File file_;
   std::string name_;

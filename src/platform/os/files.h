@@ -14,6 +14,11 @@ namespace quillforge {
 
 inline constexpr char kPathSeparator = '/';
 
+// The path up to and with its last separator; empty for a bare name.
+constexpr std::string_view FolderOf(std::string_view path) {
+  return path.substr(0, path.rfind(kPathSeparator) + 1);
+}
+
 bool PathExists(std::string_view path);
 
 // `path` itself when it exists, else that of a file in the same folder whose name differs only in
@@ -28,6 +33,7 @@ std::optional<Bytes> ReadRegularFile(std::string_view path, size_t limit = size_
 
 // Writes a file beside `path` and renames it, so that `path` holds either all of `content` or what
 // it held before. A replaced file keeps its permissions, and a link keeps pointing to it.
+// Only a regular file that may be written is replaced.
 bool ReplaceFile(std::string_view path, ByteView content);
 
 }  // namespace quillforge

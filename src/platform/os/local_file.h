@@ -17,9 +17,13 @@ namespace quillforge {
 
 class LocalFile {
  public:
-  enum class Mode { kRead, kUpdate };
+  enum class Mode {
+    kRead,
+    kUpdate,
+    kCreateNew,  // fails when the name is taken
+  };
 
-  // Opens an existing file by its exact name.
+  // Opens a file by its exact name.
   static std::optional<LocalFile> Open(std::string_view path, Mode mode);
 
   // A new file in the temporary folder that only its owner could read. It loses its name at once,
@@ -40,6 +44,9 @@ class LocalFile {
   bool WriteAt(int64_t offset, ByteView bytes);
   bool Truncate(int64_t size);
 
+  // The mode bits of the file system, such as 0640.
+  bool SetPermissions(unsigned permissions);
+
   // Returns when what was written is on the disk.
   bool Flush();
 
@@ -47,8 +54,6 @@ class LocalFile {
   bool TryLock();
 
  private:
-  friend bool ReplaceFile(std::string_view path, ByteView content);
-
   explicit LocalFile(int descriptor) : descriptor_(descriptor) {}
 
   int descriptor_;
