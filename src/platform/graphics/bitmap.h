@@ -42,11 +42,13 @@ class CBitmap {
 
  private:
   friend class CDC;
+  friend class Painting;
 
   CBitmap(CairoSurface surface, Size size, PixelDepth depth);
 
   std::span<uint32_t> Words() const;
   ColorRef AtDepth(ColorRef colour) const;
+  _cairo_surface* SurfaceAsSource() const;
 
   CairoSurface surface_;
   Size size_;

@@ -43,7 +43,7 @@ enum class MixMode {
 };
 
 // Which point of a text's cell is put on the position given.
-struct TextAnchor {
+struct TextAlign {
   enum class Horizontal { kLeft, kCentre, kRight };
   enum class Vertical { kTop, kBaseline };
 
@@ -65,7 +65,7 @@ struct DeviceState {
   std::shared_ptr<const CFont> font;
   std::optional<CPen> pen = CPen{};
   std::optional<CBrush> brush = CBrush{};
-  TextAnchor text_anchor;
+  TextAlign text_align;
   ColorRef text_colour = kRgbBlack;
   ColorRef background_colour = kRgbWhite;
   BackgroundMode background_mode = BackgroundMode::kOpaque;
@@ -123,16 +123,12 @@ class CDC {
                   RasterOp op = RasterOp::kSourceCopy);
 
  private:
+  friend class Painting;
   friend class SheetDocument;
 
   CDC(CairoContext context, DeviceCaps caps);
 
-  class Painting;
-
-  void LayOutText(Point position, std::string_view text);
-  void AddTextPath(Point position, std::string_view text);
-  void StrokeWithPen();
-  void FillWithBrush();
+  Point OnDevice(Point position) const;
 
   CairoContext context_;
   CBitmap* bitmap_ = nullptr;

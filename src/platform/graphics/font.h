@@ -35,10 +35,9 @@ class CFont {
   Size Measure(std::string_view text) const;
 
   int height() const { return height_; }
-  int escapement() const { return escapement_; }
 
  private:
-  friend class CDC;
+  friend class Painting;
 
   struct Glyph {
     uint32_t index = 0;
