@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/byte_reader.h"
+#include "foundation/forms/form_code.h"
 #include "foundation/settings.h"
 #include "platform/ascii.h"
 #include "platform/os/console.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr size_t kHeaderSize = 116;
 constexpr size_t kVersionOffset = 4;
 constexpr size_t kKeyLength = 4;
-constexpr size_t kFormCodeLength = 3;
 constexpr size_t kTitleLength = 36;
 constexpr char kTokenKeyLetter = 'W';
 constexpr char kFieldInfoLetter = 'H';
