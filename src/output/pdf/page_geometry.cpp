@@ -1,0 +1,44 @@
+#include "output/pdf/page_geometry.h"
+
+#include "foundation/page_size.h"
+#include "foundation/settings.h"
+
+namespace quillforge {
+namespace {
+
+constexpr int kFirstFullScaleYear = 2024;
+
+float CurrentPageScale() {
+  return g_iTaxType == TaxType::kT1 && g_iTaxYear >= kFirstFullScaleYear ? 1.0F : 0.996F;
+}
+
+Size Oriented(Size upright, bool landscape) {
+  return landscape ? Size{.width = upright.height, .height = upright.width} : upright;
+}
+
+float WholePoints(int thousandths_of_inch) {
+  const int points = thousandths_of_inch * 72 / 1000;
+  return static_cast<float>(points);
+}
+
+}  // namespace
+
+PdfPageGeometry::PdfPageGeometry() : paper_(GetPageSize()), page_scale_(CurrentPageScale()) {
+  SetOrientation(false);
+}
+
+void PdfPageGeometry::SetOrientation(bool landscape) {
+  const Size paper = Oriented(paper_, landscape);
+  page_width_ = WholePoints(paper.width);
+  page_height_ = WholePoints(paper.height);
+
+  device_ = Oriented(kPdfPortraitExtent, landscape);
+  const auto device_width = static_cast<float>(device_.width);
+  const auto device_height = static_cast<float>(device_.height);
+  x_scale_ = page_scale_ * page_width_ / device_width;
+  y_scale_ = page_scale_ * page_height_ / device_height;
+  x_inverse_ = device_width / page_scale_ / page_width_;
+  y_inverse_ = device_height / page_scale_ / page_height_;
+}
+
+}  // namespace quillforge

@@ -1,0 +1,48 @@
+#include "output/pdf/pdf_target.h"
+
+namespace quillforge {
+namespace {
+
+PdfRotatedText Rotated(const TurnedText& text) {
+  return {.text = text.text,
+          .at = text.at,
+          .degrees = text.degrees,
+          .colour = text.colour,
+          .font_code = text.font_code};
+}
+
+}  // namespace
+
+void PdfTarget::SelectFont(const FontChoice& font) {
+  pdf_.SelectFont(font.code, font.scale);
+  escapement_ = font.angle_tenths;
+}
+
+void PdfTarget::DrawText(const TextRun& run) {
+  pdf_.SetTextAlign(BaselineAlignBits(run.anchor));
+  pdf_.SetTextColor(run.colour);
+  pdf_.TextOut(run.at, run.text, escapement_);
+}
+
+void PdfTarget::DrawTurnedText(const TurnedText& text) {
+  pdf_.SetTextAlign(BaselineAlignBits(text.anchor));
+  pdf_.DrawTextRotate(Rotated(text));
+}
+
+void PdfTarget::DrawOutlinedText(const TurnedText& text, int line_width) {
+  pdf_.SetTextAlign(BaselineAlignBits(text.anchor));
+  pdf_.DrawWatermarkOutline(Rotated(text), line_width);
+}
+
+void PdfTarget::DrawLine(Point from, Point to, const Stroke& stroke) {
+  const int artifact = pdf_.BeginArtifact();
+  if (stroke.dotted) pdf_.SetDash(true);
+  pdf_.SetPenWidth(stroke.width);
+  pdf_.SetColor(stroke.colour);
+  pdf_.MoveTo(from);
+  pdf_.LineTo(to);
+  if (stroke.dotted) pdf_.SetDash(false);
+  pdf_.EndItem(artifact);
+}
+
+}  // namespace quillforge
