@@ -32,13 +32,13 @@ struct FlagKey {
 };
 
 constexpr FlagKey kFlagKeys[] = {
-    {"AL", &AccessFieldInfo::french, "F"},    {"SL", &AccessFieldInfo::list_start},
-    {"LL", &AccessFieldInfo::list_label},     {"LV", &AccessFieldInfo::list_value},
-    {"TS", &AccessFieldInfo::table_start},    {"TE", &AccessFieldInfo::table_end},
-    {"TH", &AccessFieldInfo::table_header},   {"RH", &AccessFieldInfo::row_header},
-    {"ST", &AccessFieldInfo::split_table},    {"HL", &AccessFieldInfo::link},
-    {"LN", &AccessFieldInfo::line_number},    {"GA", &AccessFieldInfo::government_use},
-    {"PF", &AccessFieldInfo::page_footer},    {"DF", &AccessFieldInfo::page_number},
+    {"AL", &AccessFieldInfo::french, "F"},  {"SL", &AccessFieldInfo::list_start},
+    {"LL", &AccessFieldInfo::list_label},   {"LV", &AccessFieldInfo::list_value},
+    {"TS", &AccessFieldInfo::table_start},  {"TE", &AccessFieldInfo::table_end},
+    {"TH", &AccessFieldInfo::table_header}, {"RH", &AccessFieldInfo::row_header},
+    {"ST", &AccessFieldInfo::split_table},  {"HL", &AccessFieldInfo::link},
+    {"LN", &AccessFieldInfo::line_number},  {"GA", &AccessFieldInfo::government_use},
+    {"PF", &AccessFieldInfo::page_footer},  {"DF", &AccessFieldInfo::page_number},
     {"DF", &AccessFieldInfo::silent, "F"},
 };
 

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <iostream>
 #include <optional>
 
 #include "foundation/diagnostics.h"
 #include "foundation/settings.h"
 #include "platform/ascii.h"
+#include "platform/os/console.h"
 #include "platform/zip/zip_archive.h"
 
 namespace quillforge {
@@ -60,7 +60,7 @@ void AccessibilityArchive::LoadAccessibilityZip() {
       if (key && entry.size > 0) texts_.insert_or_assign(*key, UpToZero(zip.Read(i)));
     }
   } catch (const ZipNotFound&) {
-    std::cerr << "Failed to open zip file: " << path << std::endl;
+    WriteStandardError("Failed to open zip file: " + path + "\n");
   } catch (const ZipError& error) {
     DebugTrace("CTaxPDF LoadAccessibilityZip %s: %s", path, error.what());
   }

@@ -12,7 +12,8 @@ PdfTagger::PdfTagger(PdfDocument& document, Language language)
 
 void PdfTagger::BeginPage(std::string_view title) {
   const std::string_view section_title = title.empty() ? "Page" : TrimRight(title, " \t\r\n");
-  page_.emplace(document_, document_.begin_item("Sect", "Title=" + QuoteOptionValue(section_title)));
+  page_.emplace(document_,
+                document_.begin_item("Sect", "Title=" + QuoteOptionValue(section_title)));
   tables_.BeginPage(page_->section);
 }
 

@@ -11,7 +11,7 @@ class PdfTarget final : public DrawTarget {
  public:
   explicit PdfTarget(CTaxPDF& pdf) : DrawTarget(kPdfTraits), pdf_(pdf) {}
 
-  PageTagger* tagger() override { return pdf_.tagger(); }
+  PageTagger& tagger() override { return pdf_.tagger() ? *pdf_.tagger() : DrawTarget::tagger(); }
 
   void SelectFont(const FontChoice& font) override;
   Size MeasureText(std::string_view text) override { return pdf_.GetTextExtent(text); }

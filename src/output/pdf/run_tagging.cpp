@@ -66,7 +66,8 @@ RunTag PdfTagger::TagRun(std::string_view run) {
 
 RunTag PdfTagger::ClassifyRun(std::string_view run) {
   const AccessFieldInfo& record = page_->field.record;
-  if ((record.page_number && ReadsAsPageNumber(run)) || (record.page_footer && run == record.text)) {
+  if ((record.page_number && ReadsAsPageNumber(run)) ||
+      (record.page_footer && run == record.text)) {
     page_->slots.EnterLast();
     return Span(run);
   }

@@ -88,10 +88,9 @@ int TableTags::Begin(std::string_view operation, int parent, std::string_view ta
 // A cell that could not be begun keeps its place, so that the others keep their columns.
 int TableTags::AddCell(std::string_view operation, std::string_view tag,
                        std::string_view header_option) {
-  const std::string options =
-      header_option.empty()
-          ? std::string()
-          : fmt::format("{}={}_{}", header_option, table_count_, row_cells_.size());
+  const std::string options = header_option.empty() ? std::string()
+                                                    : fmt::format("{}={}_{}", header_option,
+                                                                  table_count_, row_cells_.size());
   return row_cells_.emplace_back(Begin(operation, row_, tag, options));
 }
 

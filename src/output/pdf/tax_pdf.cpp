@@ -100,7 +100,8 @@ int CTaxPDF::AddBookmark(std::string_view text, int parent, ColorRef colour, boo
       fmt::format("{}textcolor {{ rgb {:f} {:f} {:f} }} open={} parent={} ",
                   parent == 0 ? "fontstyle=bold " : "", RedOf(colour) / 255.0,
                   GreenOf(colour) / 255.0, BlueOf(colour) / 255.0, open, parent);
-  return GuardedOr(__func__, kNoBookmark, [&] { return document_->create_bookmark(text, options); });
+  return GuardedOr(__func__, kNoBookmark,
+                   [&] { return document_->create_bookmark(text, options); });
 }
 
 void CTaxPDF::LoadFormRecords(std::string_view form_code, Language language) {

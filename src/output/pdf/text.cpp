@@ -92,9 +92,12 @@ Point CTaxPDF::AlignedOrigin(Point at, std::string_view text) {
 
   const Size extent = GetTextExtent(text);
   const auto moved = [this](int from, int by) {
-    return Saturate(int64_t{from} + Saturate(double{static_cast<float>(by) * geometry_.page_scale()}));
+    return Saturate(int64_t{from} +
+                    Saturate(double{static_cast<float>(by) * geometry_.page_scale()}));
   };
-  return {.x = moved(at.x, right ? -extent.width : centre ? -extent.width / 2 : 0),
+  return {.x = moved(at.x, right    ? -extent.width
+                           : centre ? -extent.width / 2
+                                    : 0),
           .y = moved(at.y, top ? extent.height : 0)};
 }
 
