@@ -34,6 +34,10 @@ std::string ReadFile(const std::filesystem::path& path) {
   return content.str();
 }
 
+int CountOpenFiles() {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
 std::string BuiltLibraryFolder() { return QUILLFORGE_LIBRARY_FOLDER "/"; }
 
 }  // namespace quillforge::test

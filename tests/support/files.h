@@ -33,6 +33,9 @@ class TempFolder {
 // Empty when there is no such file.
 std::string ReadFile(const std::filesystem::path& path);
 
+// How many descriptors this process holds.
+int CountOpenFiles();
+
 // The folder of the built shared library and of all that it loads; ends in a separator.
 std::string BuiltLibraryFolder();
 

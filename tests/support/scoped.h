@@ -2,8 +2,11 @@
 
 #pragma once
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "foundation/diagnostics.h"
@@ -43,6 +46,24 @@ class ScopedSettings {
  private:
   std::tuple<int, TaxType, Language, int, std::string, std::string, std::string> saved_ =
       ProcessSettings();
+};
+
+// Sets an environment variable, and puts its earlier value back.
+class ScopedVariable {
+ public:
+  ScopedVariable(std::string name, const std::string& value) : name_(std::move(name)) {
+    if (const char* earlier = std::getenv(name_.c_str())) saved_ = earlier;
+    setenv(name_.c_str(), value.c_str(), 1);
+  }
+  ~ScopedVariable() {
+    saved_ ? setenv(name_.c_str(), saved_->c_str(), 1) : unsetenv(name_.c_str());
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> saved_;
 };
 
 // Collects what goes to DebugTrace.
