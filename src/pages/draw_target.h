@@ -17,6 +17,8 @@
 
 namespace quillforge {
 
+class CDC;
+
 enum class TargetKind { kDevice, kPdf, kViewer };
 
 // What a target leaves to the composer, and what it does by itself.
@@ -93,6 +95,9 @@ class DrawTarget {
   const TargetTraits& traits() const { return traits_; }
 
   virtual PageTagger& tagger() { return no_structure_; }
+
+  // Null unless the target is a device. Pictures and barcodes draw on it themselves.
+  virtual CDC* device() { return nullptr; }
 
   virtual void SelectFont(const FontChoice& font) = 0;
   // The width along the baseline and the height of the selected font, whatever its angle.

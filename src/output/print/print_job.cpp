@@ -69,7 +69,7 @@ bool CPrtJob::BeginJob(std::string_view printer_name, PrintableReturn& tax_retur
 
 bool CPrtJob::PrintSelectedPages(const std::set<int>& page_indexes) {
   if (return_ == nullptr) return false;
-  for (int index = 0; PageEntry& page : return_->pages()) {
+  for (int index = 0; PageEntry & page : return_->pages()) {
     page.selected = page_indexes.contains(index++);
   }
   return PrintDestination(kCallerDestination);
