@@ -6,6 +6,8 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/ascii.h"
+
 namespace quillforge {
 namespace {
 
@@ -41,11 +43,7 @@ constexpr StandIn kStandIns[] = {
 std::string Simplified(std::string_view name) {
   std::string plain;
   for (const char c : name) {
-    if (c >= 'A' && c <= 'Z') {
-      plain += static_cast<char>(c - 'A' + 'a');
-    } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
-      plain += c;
-    }
+    if (IsLetter(c) || IsDigit(c)) plain += ToLower(c);
   }
   return plain;
 }

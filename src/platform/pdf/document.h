@@ -56,7 +56,7 @@ class PdfDocument {
   // limit over the document, so they need a whole int. "Artifact" holds content that is no part
   // of the structure. Options: Title, Alt, lang, ListNumbering, id, headers, scope.
   int begin_item(std::string_view tag, std::string_view options = {});
-  // If the item is current, or contains the current one, its parent becomes current.
+  // The item under which it was begun becomes current.
   void end_item(int id);
   // Makes any earlier item current, even an ended one.
   void activate_item(int id);
@@ -116,7 +116,7 @@ class PdfDocument {
 
   // --- Outline and links (on the open page) ---
 
-  // Returns an id above 0. Options: parent (0 for the top level), open, fontstyle,
+  // Returns an id above 0. Options: parent (0 for the top level), open, fontstyle=bold,
   // textcolor={rgb r g b}.
   int create_bookmark(std::string_view text, std::string_view options = {});
   // `type` is "URI". Options: url.

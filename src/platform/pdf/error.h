@@ -20,7 +20,7 @@ enum class PdfErrorCode {
 // what() is the message. It never quotes an option list, which may hold a password.
 class PdfError : public std::runtime_error {
  public:
-  // `operation` must be a string literal.
+  // `operation` must live for ever, as a literal does.
   PdfError(PdfErrorCode code, const char* operation, const std::string& message)
       : std::runtime_error(message), code_(code), operation_(operation) {}
 

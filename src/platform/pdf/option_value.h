@@ -1,8 +1,8 @@
 // Building the option lists that PdfDocument takes.
 //
-// A list is a blank-separated series of `name=value` or `name value`; a name alone means true,
-// and names ignore case. A value is one word, or anything between balanced braces, which may be
-// a list in its turn. Within braces a backslash makes the next byte plain.
+// A list is a blank-separated series of `name=value` or `name value`; a last name without a value
+// means true, and names ignore case. A value is one word, or anything between balanced braces,
+// which may be a list in its turn. A backslash makes the next byte plain.
 
 #pragma once
 
