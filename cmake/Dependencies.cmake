@@ -6,4 +6,4 @@ find_package(Cups REQUIRED)
 find_library(ZINT_LIBRARY zint REQUIRED)
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
   cairo cairo-ft cairo-pdf fontconfig freetype2 harfbuzz harfbuzz-subset
-  libdeflate libpng libqpdf libzip pugixml)
+  libdeflate libpng libqpdf libzip pugixml zlib)

@@ -118,7 +118,8 @@ Bytes CharacterMap(std::map<uint32_t, uint32_t> glyph_by_code) {
 // The tables of `outlines` that a renderer needs, with a character map of our own.
 Bytes Assemble(hb_face_t* outlines, const Bytes& character_map) {
   const auto builder = Own(hb_face_builder_create(), hb_face_destroy);
-  for (const char* name : {"OS/2", "glyf", "head", "hhea", "hmtx", "loca", "maxp", "name", "post"}) {
+  for (const char* name :
+       {"OS/2", "glyf", "head", "hhea", "hmtx", "loca", "maxp", "name", "post"}) {
     const auto table = Table(outlines, name);
     if (!Contents(table.get()).empty()) {
       hb_face_builder_add_table(builder.get(), Tag(name), table.get());

@@ -18,10 +18,10 @@ void Write(std::string& stream, std::initializer_list<double> operands, std::str
 
 void WriteMatrix(std::string& stream, const Frame& frame, double x_scale, double y_scale,
                  std::string_view then) {
-  Write(stream,
-        {frame.cosine * x_scale, frame.sine * x_scale, -frame.sine * y_scale,
-         frame.cosine * y_scale},
-        "", Precision::kFactor);
+  Write(
+      stream,
+      {frame.cosine * x_scale, frame.sine * x_scale, -frame.sine * y_scale, frame.cosine * y_scale},
+      "", Precision::kFactor);
   Write(stream, {frame.origin.x, frame.origin.y}, then);
 }
 

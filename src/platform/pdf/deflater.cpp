@@ -1,8 +1,12 @@
 #include "platform/pdf/deflater.h"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <new>
+
+#include "platform/bytes.h"
 
 namespace quillforge::pdf {
 
@@ -13,13 +17,25 @@ void Deflater::set_level(int level) {
 
 std::string Deflater::Deflate(std::string_view data) {
   if (!compressor_) {
-    compressor_.reset(libdeflate_alloc_compressor(level_), libdeflate_free_compressor);
+    // At this level libdeflate already beats zlib's best on pages; higher ones only take longer.
+    constexpr int kHighestUsefulLevel = 6;
+    compressor_.reset(libdeflate_alloc_compressor(std::min(level_, kHighestUsefulLevel)),
+                      libdeflate_free_compressor);
     if (!compressor_) throw std::bad_alloc();
   }
   const size_t bound = libdeflate_zlib_compress_bound(compressor_.get(), data.size());
   const auto room = std::make_unique_for_overwrite<char[]>(bound);
   return {room.get(),
           libdeflate_zlib_compress(compressor_.get(), data.data(), data.size(), room.get(), bound)};
+}
+
+std::string Deflater::DeflatePixels(std::string_view data) const {
+  uLongf size = compressBound(data.size());
+  const auto room = std::make_unique_for_overwrite<Bytef[]>(size);
+  if (compress2(room.get(), &size, AsBytes(data).data(), data.size(), level_) != Z_OK) {
+    throw std::bad_alloc();
+  }
+  return std::string(AsText({room.get(), size}));
 }
 
 bool Deflater::InflatesTo(std::string_view deflated, std::string_view data) {

@@ -16,6 +16,8 @@ class Deflater {
   void set_level(int level);
 
   std::string Deflate(std::string_view data);
+  // Slower, but several times tighter on the long runs and repeated rows of a picture.
+  std::string DeflatePixels(std::string_view data) const;
 
   static bool InflatesTo(std::string_view deflated, std::string_view data);
 

@@ -12,8 +12,8 @@ using pdf::OptionList;
 using pdf::Require;
 
 // "tagname" means something only within the option "tag".
-const OptionList::Names kItemOptions = {"tagname", "Title",   "Alt",  "lang",
-                                        "ListNumbering", "id", "headers", "scope"};
+const OptionList::Names kItemOptions = {"tagname",       "Title", "Alt",     "lang",
+                                        "ListNumbering", "id",    "headers", "scope"};
 
 pdf::Element ReadElement(pdf::Tag tag, const OptionList& options) {
   pdf::Element element{.tag = tag,

@@ -4,7 +4,7 @@
 
 namespace quillforge::pdf {
 
-void ImageStore::AddData(std::string_view name, std::string_view bytes, Deflater& deflater) {
+void ImageStore::AddData(std::string_view name, std::string_view bytes, const Deflater& deflater) {
   data_by_name_.insert_or_assign(std::string(name), Intern(bytes, deflater));
 }
 
@@ -22,13 +22,13 @@ std::optional<int> ImageStore::AddImage(const Image& image) {
   return entry->second;
 }
 
-size_t ImageStore::Intern(std::string_view bytes, Deflater& deflater) {
+size_t ImageStore::Intern(std::string_view bytes, const Deflater& deflater) {
   const size_t hash = std::hash<std::string_view>()(bytes);
   // An equal hash is not trusted: it would put one barcode in the place of another.
   for (auto [known, end] = data_by_hash_.equal_range(hash); known != end; ++known) {
     if (Deflater::InflatesTo(data_[known->second].deflated, bytes)) return known->second;
   }
-  data_.push_back({deflater.Deflate(bytes), bytes.size()});
+  data_.push_back({deflater.DeflatePixels(bytes), bytes.size()});
   return data_by_hash_.emplace(hash, data_.size() - 1)->second;
 }
 

@@ -33,7 +33,7 @@ struct Image {
 class ImageStore {
  public:
   // A name that is given again stands for the new bytes from then on.
-  void AddData(std::string_view name, std::string_view bytes, Deflater& deflater);
+  void AddData(std::string_view name, std::string_view bytes, const Deflater& deflater);
   std::optional<size_t> FindData(std::string_view name) const;
   const PixelData& data(size_t index) const { return data_[index]; }
 
@@ -42,7 +42,7 @@ class ImageStore {
   const std::vector<Image>& images() const { return images_; }
 
  private:
-  size_t Intern(std::string_view bytes, Deflater& deflater);
+  size_t Intern(std::string_view bytes, const Deflater& deflater);
 
   std::vector<PixelData> data_;
   std::multimap<size_t, size_t> data_by_hash_;

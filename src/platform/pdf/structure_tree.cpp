@@ -66,7 +66,8 @@ int StructureTree::Begin(Element element) {
   const Item& around = items_[current_];
   Item item{current_, around.element, around.artifact || element.tag == kArtifact};
   if (!item.artifact) {
-    while (elements_[item.element].depth >= kMaxDepth) item.element = elements_[item.element].parent;
+    while (elements_[item.element].depth >= kMaxDepth)
+      item.element = elements_[item.element].parent;
     const int home = HomeFor(element.tag, item.element);
     item.element = Append(std::move(element), home);
   }

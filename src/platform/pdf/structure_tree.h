@@ -18,10 +18,25 @@
 namespace quillforge::pdf {
 
 enum class Tag : uint8_t {
-  kDocument, kSect, kP, kH1, kH2, kH3,
-  kL, kLI, kLbl, kLBody,
-  kTable, kTHead, kTBody, kTR, kTH, kTD,
-  kSpan, kLink, kFigure,
+  kDocument,
+  kSect,
+  kP,
+  kH1,
+  kH2,
+  kH3,
+  kL,
+  kLI,
+  kLbl,
+  kLBody,
+  kTable,
+  kTHead,
+  kTBody,
+  kTR,
+  kTH,
+  kTD,
+  kSpan,
+  kLink,
+  kFigure,
   kArtifact,
 };
 

@@ -9,7 +9,8 @@
 namespace quillforge::pdf {
 namespace {
 
-// One kind of resource. Each is made when a page first uses it, so unused ones stay out of the file.
+// One kind of resource. Each is made when a page first uses it, so unused ones stay out of the
+// file.
 class ResourceKind {
  public:
   ResourceKind(const char* key, std::string_view prefix, std::function<Object(int)> make)
@@ -55,7 +56,8 @@ Object MakeRectangle(Position bottom_left, Position top_right) {
 std::string ToUri(std::string_view url) {
   std::string uri;
   for (const char c : Windows1252ToUtf8(Trim(url, kWhiteSpace))) {
-    uri += c > ' ' && c <= '~' ? std::string(1, c) : fmt::format("%{:02X}", static_cast<uint8_t>(c));
+    uri +=
+        c > ' ' && c <= '~' ? std::string(1, c) : fmt::format("%{:02X}", static_cast<uint8_t>(c));
   }
   return uri;
 }

@@ -48,8 +48,9 @@ class StructureWriter {
     if (kid.kind == Kid::Kind::kAnnotation) {
       page.links[kid.number].replaceKey("/StructParent", Object::newInteger(NextParentKey()));
       link_owners_.push_back(owner);
-      return Objects::Dictionary(
-          {{"/Type", objects_.Name("/OBJR")}, {"/Pg", page.page}, {"/Obj", page.links[kid.number]}});
+      return Objects::Dictionary({{"/Type", objects_.Name("/OBJR")},
+                                  {"/Pg", page.page},
+                                  {"/Obj", page.links[kid.number]}});
     }
 
     content_owners_[kid.page][kid.number] = owner;
@@ -69,9 +70,9 @@ class StructureWriter {
       by_id_.emplace(attributes.id, element);
     }
     if (!attributes.list_numbering.empty()) {
-      element.replaceKey(
-          "/A", Objects::Dictionary({{"/O", objects_.Name("/List")},
-                                     {"/ListNumbering", objects_.Name(attributes.list_numbering)}}));
+      element.replaceKey("/A", Objects::Dictionary(
+                                   {{"/O", objects_.Name("/List")},
+                                    {"/ListNumbering", objects_.Name(attributes.list_numbering)}}));
     } else if (!attributes.scope.empty() || !attributes.headers.empty() ||
                attributes.column_span > 1) {
       element.replaceKey("/A", MakeCellAttributes(attributes));

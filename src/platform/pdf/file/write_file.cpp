@@ -74,11 +74,12 @@ Bytes Serialize(QPDF& file, const DocumentSettings& settings, bool tagged) {
   writer.setOutputPipeline(&pipeline);
   // Never forcePDFVersion: rather than raise the version, it silently drops the encryption.
   writer.setMinimumPDFVersion(tagged ? "1.7" : "1.4");
-  writer.setObjectStreamMode(tagged && !getenv("NOOS") ? qpdf_o_generate : qpdf_o_disable);
+  // Object streams would make a tagged file smaller, but half as slow again to write.
+  writer.setObjectStreamMode(qpdf_o_disable);
   writer.setDecodeLevel(qpdf_dl_none);
   writer.setLinearization(settings.linearize);
   if (settings.owner_password.empty()) {
-    writer.setDeterministicID(!getenv("NOID"));
+    writer.setDeterministicID(true);
   } else {
     Encrypt(writer, settings, tagged);
   }
