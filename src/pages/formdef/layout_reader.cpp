@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/byte_reader.h"
+#include "platform/os/console.h"
 
 namespace quillforge {
 
@@ -12,11 +13,11 @@ CFormSectRdr::CFormSectRdr(ByteView item, SectionRef ref)
     : ref_(ref), section_(Clip(item, ref.offset, ref.length)) {}
 
 void CFormSectRdr::Dump(int y_offset) const {
-  Draw([&](const FormElem& element) { fmt::printf("%s", TraceLine(element, y_offset)); });
+  Draw([&](const FormElem& element) { WriteStandardOutput(TraceLine(element, y_offset)); });
 }
 
 void CFormSectRdr::PrintRef() const {
-  fmt::printf("Section offset=%d, length = %d\n", ref_.offset, ref_.length);
+  WriteStandardOutput(fmt::sprintf("Section offset=%d, length = %d\n", ref_.offset, ref_.length));
 }
 
 CFormRdr::CFormRdr(Bytes item) : item_(std::move(item)), parsed_(ParseLayoutItem(item_)) {}
