@@ -96,7 +96,8 @@ Separators ChooseSeparators(const FormatContext& context, int field_style, int64
   Separators separators = SeparatorsOfStyle(style);
   if (form.protocol == Protocol::kXml) {
     // Where neither the field nor the form names a style, a blank sets the cents off.
-    const bool field_names_none = field_style == kDefaultSeparatorStyle || field_style == kWideStyle;
+    const bool field_names_none =
+        field_style == kDefaultSeparatorStyle || field_style == kWideStyle;
     if (field_names_none && form.amount_style == kDefaultSeparatorStyle) {
       separators.decimal_mark = ' ';
     }

@@ -189,7 +189,8 @@ class LineWriter {
     if (!ShowsNumber(page_.id_line_kind)) return line;
 
     const std::string neq = return_.extension.neq.empty() ? "" : " NEQ:" + return_.extension.neq;
-    if (SingleLine()) return line + (Is(TaxType::kT2) ? neq : "") + Labelled(kAccountLabel, account);
+    if (SingleLine())
+      return line + (Is(TaxType::kT2) ? neq : "") + Labelled(kAccountLabel, account);
     const bool quebec = &account == &return_.extension.quebec_account;
     return line + Labelled(kAccountLabel, account) + (quebec ? neq : "");
   }
@@ -209,11 +210,13 @@ class LineWriter {
     const auto& [first, second, third] = return_.client.sin;
     std::string sin = fmt::format("{:3} {:3} {:3}", first, second, third);
     for (const SinMask& row : kSinMasks) {
-      if (g_iTaxYear >= row.first_year && IsCodeInList(page_.form_code.substr(0, 3), row.form_codes)) {
+      if (g_iTaxYear >= row.first_year &&
+          IsCodeInList(page_.form_code.substr(0, 3), row.form_codes)) {
         sin.replace(0, row.mask.size(), row.mask);
       }
     }
-    if (SingleLine() && !return_.header_text.empty()) sin += fmt::format(" {}", return_.header_text);
+    if (SingleLine() && !return_.header_text.empty())
+      sin += fmt::format(" {}", return_.header_text);
     return Labelled(kSinLabel, sin);
   }
 

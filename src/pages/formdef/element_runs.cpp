@@ -133,8 +133,9 @@ void CElemRunRdr::DumpRuns() {
   int index = 0;
   for (auto elements = FirstRun(); elements; elements = NextRun()) {
     const ElemRun& run = elements->run();
-    WriteStandardOutput(fmt::sprintf("Homogeneous elem run %d  elem type = %d elem struct size=%d  elem count = %d\n",
-                index++, static_cast<uint32_t>(run.type), run.element_size, run.count));
+    WriteStandardOutput(fmt::sprintf(
+        "Homogeneous elem run %d  elem type = %d elem struct size=%d  elem count = %d\n", index++,
+        static_cast<uint32_t>(run.type), run.element_size, run.count));
   }
 }
 
