@@ -26,18 +26,17 @@ enum TagLetter : char {
   kEnd = 'z',
 };
 
-constexpr int kTableLoopSection = 6;
-constexpr int kLastLooseSection = 7;
-
 void AppendTag(std::string& list, char letter, const auto& value) {
   fmt::format_to(std::back_inserter(list), "{}{}{}", kCaret, letter, value);
 }
 
 bool Matches(const FieldTag::Record& record, const FieldTag::Query& query) {
   if (record.table != query.table) return false;
-  if (query.loose) return record.section >= 0 && record.section <= kLastLooseSection;
+  if (query.loose) {
+    return record.section >= SectionType::kFullPage && record.section <= SectionType::kTableFoot;
+  }
   return record.section == query.section &&
-         (record.section != kTableLoopSection || record.loop_row == query.loop_row);
+         (record.section != SectionType::kTableLine || record.loop_row == query.loop_row);
 }
 
 }  // namespace
@@ -51,7 +50,9 @@ bool FieldTag::Append(const Record& record) {
     list_ += character;
     if (character == kCaret) list_ += kCaretAndText;
   }
-  if (record.section != 0) AppendTag(list_, kSection, record.section);
+  if (record.section != SectionType::kFullPage) {
+    AppendTag(list_, kSection, static_cast<int>(record.section));
+  }
   if (record.table != 0) AppendTag(list_, kTable, record.table);
   if (record.table_instance != 0) AppendTag(list_, kTableInstance, record.table_instance);
   if (record.loop_row != 0) AppendTag(list_, kLoopRow, record.loop_row);
@@ -93,7 +94,7 @@ FieldTag::Record FieldTag::ReadRecord(size_t& position) const {
       case kFormat:        record.format = number; break;
       case kText:          record.text = tag->text; break;
       case kCaretAndText:  record.text.append(1, kCaret).append(tag->text); break;
-      case kSection:       record.section = number; break;
+      case kSection:       record.section = SectionType{number}; break;
       case kTable:         record.table = number; break;
       case kTableInstance: record.table_instance = number; break;
       case kLoopRow:       record.loop_row = number; break;

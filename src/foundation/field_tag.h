@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/forms/section_type.h"
+
 namespace quillforge {
 
 class FieldTag {
@@ -21,7 +23,7 @@ class FieldTag {
     int field_id = 0;
     int format = kDefaultFormat;  // the field's type code
     std::string text;
-    int section = 0;  // the number of the section type
+    SectionType section = SectionType::kFullPage;
     int table = 0;
     int table_instance = 0;
     int loop_row = 0;
@@ -35,7 +37,7 @@ class FieldTag {
   // any section but the continued head and foot of a table.
   struct Query {
     int field_id = 0;
-    int section = 0;
+    SectionType section = SectionType::kFullPage;
     int table = 0;
     int loop_row = 0;
     bool loose = false;

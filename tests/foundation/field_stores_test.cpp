@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using enum SectionType;
 
 TEST(cSaveFld, GivesTheNewestValueOfACode) {
   cSaveFld store;
@@ -29,7 +30,7 @@ std::vector<std::string> FindAll(const FieldTag& tags, const FieldTag::Query& qu
 }
 
 TEST(FieldTag, WritesOnlyTheTagsThatSaySomething) {
-  const FieldTag::Record full = {12, 227, "150.00", 6, 3, 1, 2, true, -4};
+  const FieldTag::Record full = {12, 227, "150.00", kTableLine, 3, 1, 2, true, -4};
   FieldTag tags;
   EXPECT_FALSE(tags.Append({.field_id = 0, .text = "x"}));
   EXPECT_FALSE(tags.Append({.field_id = 5}));
@@ -44,16 +45,19 @@ TEST(FieldTag, WritesOnlyTheTagsThatSaySomething) {
 
 TEST(FieldTag, FindsStrictlyOrLoosely) {
   FieldTag tags;
-  tags.Append({.field_id = 120, .text = "longer id", .section = 6, .table = 3, .loop_row = 2});
-  tags.Append({.field_id = 12, .text = "row 1", .section = 6, .table = 3, .loop_row = 1});
-  tags.Append({.field_id = 12, .text = "row 2", .section = 6, .table = 3, .loop_row = 2});
-  tags.Append({.field_id = 12, .text = "other table", .section = 6, .table = 4, .loop_row = 2});
-  tags.Append({.field_id = 12, .text = "foot", .section = 7, .table = 3});
-  tags.Append({.field_id = 12, .text = "carried", .section = 8, .table = 3});
+  tags.Append(
+      {.field_id = 120, .text = "longer id", .section = kTableLine, .table = 3, .loop_row = 2});
+  tags.Append({.field_id = 12, .text = "row 1", .section = kTableLine, .table = 3, .loop_row = 1});
+  tags.Append({.field_id = 12, .text = "row 2", .section = kTableLine, .table = 3, .loop_row = 2});
+  tags.Append(
+      {.field_id = 12, .text = "other table", .section = kTableLine, .table = 4, .loop_row = 2});
+  tags.Append({.field_id = 12, .text = "foot", .section = kTableFoot, .table = 3});
+  tags.Append({.field_id = 12, .text = "carried", .section = kContinuedTableHead, .table = 3});
 
-  EXPECT_THAT(FindAll(tags, {12, 6, 3, 2}), ElementsAre("row 2"));
-  EXPECT_THAT(FindAll(tags, {12, 8, 3, 2}), ElementsAre("carried"));
-  EXPECT_THAT(FindAll(tags, {12, 8, 3, 2, true}), ElementsAre("row 1", "row 2", "foot"));
+  EXPECT_THAT(FindAll(tags, {12, kTableLine, 3, 2}), ElementsAre("row 2"));
+  EXPECT_THAT(FindAll(tags, {12, kContinuedTableHead, 3, 2}), ElementsAre("carried"));
+  EXPECT_THAT(FindAll(tags, {12, kContinuedTableHead, 3, 2, true}),
+              ElementsAre("row 1", "row 2", "foot"));
 }
 
 TEST(FieldTag, ACaretNeitherCutsAValueNorForgesARecord) {
