@@ -52,7 +52,7 @@ struct TextItem {
   int y = 0;  // of the baseline
   std::string_view text;
   std::string_view font;  // empty for the page's default font
-  Justify justify = Justify::kLeft;
+  Justification justify = Justification::kLeft;
   ColourIndex colour = kBlack;
   Leader leader = Leader::kNone;
   int right_x = 0;    // where the leader ends; to a macro, its size
@@ -69,7 +69,7 @@ struct MacroCall {
   int y = 0;
   std::string_view text;
   std::string_view font;
-  Justify justify = Justify::kLeft;
+  Justification justify = Justification::kLeft;
   ColourIndex colour = kDefaultColour;
   Leader leader = Leader::kNone;
   int size = 0;  // 0 or less for the macro's own

@@ -54,6 +54,12 @@ PagePalette::PagePalette(const Options& options) : options_(options) { InitColou
 
 ColorRef PagePalette::grid_ink() const { return options_.greyed ? kRgbGreyed : kRgbBlack; }
 
+std::pair<ColorRef, ColorRef> PagePalette::grid_pair() const {
+  if (options_.printing) return {kRgbBlack, kRgbWhite};
+  if (options_.greyed) return {kRgbPaleGrey, 0xFFDEDE};
+  return {0x333333, 0xCDFFFF};
+}
+
 void PagePalette::InitColours() {
   main_.fill(kRgbBlack);
   main_[kWhite] = main_[kPrintedShade] = main_[kWhiteOnBlack] = kRgbWhite;

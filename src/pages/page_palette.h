@@ -5,7 +5,7 @@
 
 #include <array>
 #include <optional>
-#include <string_view>
+#include <utility>
 
 #include "foundation/tax_types.h"
 #include "pages/page_style.h"
@@ -43,6 +43,8 @@ class PagePalette {
   ColorRef background() const { return options_.background; }
   // The ink of grid text and of the lines around it.
   ColorRef grid_ink() const;
+  // The text and background colours that a device holds while the decorations are drawn.
+  std::pair<ColorRef, ColorRef> grid_pair() const;
 
   // Puts the table back as a page begins with it.
   void InitColours();

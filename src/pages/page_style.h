@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include "foundation/forms/text_style.h"
 #include "pages/draw_target.h"
 #include "platform/geometry.h"
 
@@ -76,17 +77,9 @@ constexpr FillPattern GetFillPattern(ColourIndex colour) {
   return colour == kHatched ? FillPattern::kHatched : FillPattern::kSolid;
 }
 
-// Unnamed values are set like kLeft.
-enum class Justify : int {
-  kLeft = 1,
-  kCentre = 2,
-  kRight = 3,
-  kAmountCell = 4,  // the decimal mark stands on the anchor
-};
-
-constexpr TextAnchor MapJustToAlign(Justify justify) {
-  if (justify == Justify::kCentre) return TextAnchor::kMiddle;
-  return justify == Justify::kRight ? TextAnchor::kEnd : TextAnchor::kStart;
+constexpr TextAnchor MapJustToAlign(Justification justification) {
+  if (justification == Justification::kCentre) return TextAnchor::kMiddle;
+  return justification == Justification::kRight ? TextAnchor::kEnd : TextAnchor::kStart;
 }
 
 // What fills the line from the end of a text to its right x.
