@@ -50,7 +50,7 @@ struct PhrasePosition {
   int page_number = 0;  // within the form, from 1
   int table_id = 0;
   int table_count = 0;  // the tables that the form has opened so far
-  int loop_row = 0;     // from 1; 0 outside a table's lines and in a line that continues another
+  int loop_row = 0;     // of the last table line, from 1
 };
 
 struct TextCursor {

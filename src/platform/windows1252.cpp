@@ -1,5 +1,7 @@
 #include "platform/windows1252.h"
 
+#include "platform/ascii.h"
+
 namespace quillforge {
 
 std::string Windows1252ToUtf8(std::string_view text) {
@@ -30,6 +32,16 @@ std::string Utf8ToWindows1252(std::string_view text) {
     converted += UnicodeToWindows1252(code).value_or('?');
   }
   return converted;
+}
+
+std::string Windows1252ToUpper(std::string_view text) {
+  constexpr std::string_view kSmall = "àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿœšž"_cp1252;
+  constexpr std::string_view kCapital = "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŸŒŠŽ"_cp1252;
+  std::string upper = ToUpper(text);
+  for (char& c : upper) {
+    if (const size_t at = kSmall.find(c); at != kSmall.npos) c = kCapital[at];
+  }
+  return upper;
 }
 
 }  // namespace quillforge

@@ -57,6 +57,9 @@ std::string Windows1252ToUtf8(std::string_view text);
 // Malformed bytes and characters that the code page lacks become '?'.
 std::string Utf8ToWindows1252(std::string_view text);
 
+// Accented letters get their capitals too.
+std::string Windows1252ToUpper(std::string_view text);
+
 // A literal converted while compiling. A character that the code page lacks does not compile.
 template <size_t kCapacity>
 struct Windows1252Literal {
