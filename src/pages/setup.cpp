@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "foundation/forms/non_agency_codes.h"
+#include "foundation/forms/form_code.h"
 #include "foundation/page_size.h"
+#include "foundation/selection/non_agency_forms.h"
 #include "foundation/settings.h"
 #include "pages/prt_page.h"
 #include "pages/registry/page_key.h"
@@ -29,10 +30,6 @@ bool IsOnScreen(const TargetTraits& target, const PageOptions& options) {
 
 bool IsBarcodePage(const PageEntry& entry) {
   return entry.form_code.starts_with("K10") || entry.form_code.starts_with("Y10");
-}
-
-char FamilyLetter(const PageEntry& entry) {
-  return entry.form_code.empty() ? ' ' : entry.form_code.front();
 }
 
 int GridExtent(int wanted, int most) { return wanted > 0 && wanted < most ? wanted : most; }
@@ -78,15 +75,15 @@ PageGeometry SetUpGeometry(const FormDesc& form, const OutputGeometry& output,
 ColorRef Background(const PageEntry& entry, const OutputGeometry& output) {
   if (!output.tinted || IsBarcodePage(entry)) return kRgbWhite;
   const bool is_personal = g_iTaxType == TaxType::kT1 || g_iTaxType == TaxType::kT3;
-  const bool for_no_agency = is_personal && IsNonAgencyFormShortList(entry.form_code);
-  return FormFamilyTint(for_no_agency ? 'N' : FamilyLetter(entry), g_iTaxType);
+  const std::string& code = entry.form_code;
+  return FormFamilyTint(is_personal ? AgencyLetter(code) : FamilyLetter(code), g_iTaxType);
 }
 
 // A return that holds form Q01 has the new colours whatever its year.
 bool HasOldQuebecColours(const PageEntry& entry, const ReturnView& tax_return) {
   const ReturnFacts& facts = tax_return.facts();
   return facts.tax_type == TaxType::kT1 && facts.tax_year <= kLastOldQuebecYear &&
-         IsOneOf(FamilyLetter(entry), "QAK") &&
+         IsOneOf(FamilyLetter(entry.form_code), "QAK") &&
          std::ranges::none_of(tax_return.pages(), [](const PageEntry& page) {
            return page.form_code.starts_with("Q01");
          });

@@ -18,7 +18,8 @@ constexpr double kDotsAcrossCell = 25;
 constexpr double kDotsDownCell = 50;
 
 Segment Between(int64_t x1, int64_t y1, int64_t x2, int64_t y2, bool dotted = false) {
-  return {.from = {Saturate(x1), Saturate(y1)}, .to = {Saturate(x2), Saturate(y2)}, .dotted = dotted};
+  return {
+      .from = {Saturate(x1), Saturate(y1)}, .to = {Saturate(x2), Saturate(y2)}, .dotted = dotted};
 }
 
 // The area that a solid upright or level line covers; nothing for any other line.

@@ -9,7 +9,9 @@ std::string Span(Point from, Point to) {
   return fmt::format("{},{}-{},{}", from.x, from.y, to.x, to.y);
 }
 
-std::string Span(const Rect& rect) { return Span({rect.left, rect.top}, {rect.right, rect.bottom}); }
+std::string Span(const Rect& rect) {
+  return Span({rect.left, rect.top}, {rect.right, rect.bottom});
+}
 
 std::string UnlessBlack(ColorRef colour) {
   return colour == kRgbBlack ? "" : fmt::format(" #{:06x}", colour);

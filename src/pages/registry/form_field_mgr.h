@@ -173,8 +173,8 @@ class CFormFieldMgr {
   std::optional<FieldLocation> Locate(const FieldCursor& cursor) const;
 
   std::map<std::string, Page, std::less<>> pages_;
-  std::vector<std::string> page_list_;  // in the order of registration
-  std::set<std::string, std::less<>> form_codes_;  // of which a first page was registered
+  std::vector<std::string> page_list_;              // in the order of registration
+  std::set<std::string, std::less<>> form_codes_;   // of which a first page was registered
   std::map<std::string, Occurrences> occurrences_;  // by form instance; made on demand
 
   FieldCursor current_ = {.sequence = 1};

@@ -114,9 +114,9 @@ std::optional<Rect> CFormFieldMgr::SelectPreviousField(std::string_view key) {
   }
   if (entry != page->reading_order.begin()) return Select(key, *std::prev(entry)->first);
 
-  const auto earlier =
-      std::find_if(std::make_reverse_iterator(std::ranges::find(page_list_, key)),
-                   page_list_.rend(), [this](const auto& other) { return GetFieldCount(other) > 0; });
+  const auto earlier = std::find_if(std::make_reverse_iterator(std::ranges::find(page_list_, key)),
+                                    page_list_.rend(),
+                                    [this](const auto& other) { return GetFieldCount(other) > 0; });
   if (earlier == page_list_.rend()) return Select(key, found->second);
   SelectBottomField(*earlier);
   return std::nullopt;

@@ -240,6 +240,7 @@ void CPrtPage::DrawLeader(const PlacedText& placed) {
   const int step = target_.MeasureText(piece).width;
   if (step <= 0) return;
 
+  const DecorativeContent decorative(target_.tagger());
   SelectFont(WithoutStyles(item.font));
   const ColorRef colour = GetColour(item.colour);
   const int paper_edge = std::max(geometry_.device.width, geometry_.device.height);

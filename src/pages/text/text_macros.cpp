@@ -81,8 +81,8 @@ Replacement LoopOrdinal(std::string_view, const TextMacroValues& values) {
 template <bool kCapitals>
 Replacement FilingService(std::string_view, const TextMacroValues& values) {
   constexpr Bilingual kForPreparers = {kCapitals ? "EFILE" : "Efile", "TED"};
-  constexpr Bilingual kForTaxpayers = kCapitals ? Bilingual{"NETFILE", "IMPÔTNET"_cp1252}
-                                                : Bilingual{"Netfile", "ImpôtNet"_cp1252};
+  constexpr Bilingual kForTaxpayers =
+      kCapitals ? Bilingual{"NETFILE", "IMPÔTNET"_cp1252} : Bilingual{"Netfile", "ImpôtNet"_cp1252};
   const Edition edition = EditionOf(values.product_code);
   const bool is_preparer = edition == Edition::kProfessional || edition == Edition::kOnline;
   return {std::string((is_preparer ? kForPreparers : kForTaxpayers).In(values.language))};
