@@ -35,12 +35,16 @@ class PdfFixture : public testing::Test {
   std::string Text() const { return Read({"pdftotext", "-layout", "FILE", "-"}); }
   // The objects as JSON, with their texts in UTF-8.
   std::string Objects() const { return Read({"qpdf", "--json", "FILE"}); }
+  // The whole file with its streams unpacked.
+  std::string Content() const {
+    return Read({"qpdf", "--qdf", "--object-streams=disable", "FILE", "-"});
+  }
 
   std::string path() const { return folder_.PathOf("out.pdf"); }
 
   void DrawPicture(Point at, std::string_view alt_text) {
-    const Bytes red(4 * 4 * 3, 0x80);
-    const int image = pdf_.LoadRawImage({.pixels = red, .size = {4, 4}});
+    const Bytes grey(4 * 4 * 3, 0x80);
+    const int image = pdf_.LoadRawImage({.pixels = grey, .size = {4, 4}});
     EXPECT_TRUE(pdf_.DrawImage(at, 4, image, 200, alt_text));
   }
 

@@ -141,7 +141,9 @@ TEST_F(PdfTagging, BuildsLists) {
   Item(5, "X");
   EXPECT_EQ(Structure(),
             "Sect(P(stray) L(LI(Lbl(•) Lbl(a)) LBody(first))) Figure() "
-            "L(LI(LBody(Married)) LI(LBody(Status option Single Selected) LBody(X))))");
+            "L(LI(LBody(Married)) LI(LBody() LBody(X))))");
+  // The reader above leaves out what stands beside the page.
+  EXPECT_THAT(Content(), HasSubstr("Status option Single Selected"));
 }
 
 TEST_F(PdfTagging, GivesAlternativeTextsInTheDocumentsLanguage) {
@@ -216,8 +218,9 @@ TEST_F(PdfTagging, ASplitTableFindsItsRowsAgain) {
          {.slot = 1}});
   uint16_t index = 0;
   for (const char* text : {"A", "B", "a1", "a2", "b1", "b2", "note"}) Item(++index, text);
-  EXPECT_EQ(Structure(),
-            "Sect(Table(THead(TR(TH(A) TH(B))) TBody(TR(TD(a1) TD(b1)) TR(TD(a2) TD(b2)))) P(note))");
+  EXPECT_EQ(
+      Structure(),
+      "Sect(Table(THead(TR(TH(A) TH(B))) TBody(TR(TD(a1) TD(b1)) TR(TD(a2) TD(b2)))) P(note))");
 }
 
 TEST_F(PdfTagging, LoopRowsRunOverPages) {

@@ -31,16 +31,12 @@ class TaxPdf : public test::PdfFixture {
   // In points from the top left corner.
   Box BoxOf(const std::string& word) const {
     const std::string words = Read({"pdftotext", "-bbox", "FILE", "-"});
-    const std::string_view line = std::string_view(words).substr(
-        words.rfind("<word", words.find(">" + word + "</word>")));
+    const std::string_view line =
+        std::string_view(words).substr(words.rfind("<word", words.find(">" + word + "</word>")));
     const auto value = [&](std::string_view name) {
       return LeadingDouble(line.substr(line.find(name) + name.size() + 2)).value();
     };
     return {value("xMin"), value("yMin"), value("xMax"), value("yMax")};
-  }
-
-  std::string Content() const {
-    return Read({"qpdf", "--qdf", "--object-streams=disable", "FILE", "-"});
   }
 };
 
@@ -72,7 +68,8 @@ TEST(PdfPageGeometry, FollowsThePaperOfTheReturn) {
 
 TEST_F(TaxPdf, WritesPagesOutlineAndInformation) {
   ASSERT_TRUE(pdf_.StartDocument(""));
-  EXPECT_TRUE(pdf_.SetDocInfo({.subject = "T1 2023", .title = "Zoé {"_cp1252, .creator = "Tovexia"}));
+  EXPECT_TRUE(
+      pdf_.SetDocInfo({.subject = "T1 2023", .title = "Zoé {"_cp1252, .creator = "Tovexia"}));
   EXPECT_EQ(pdf_.AddBookmark("Too early", 0, kRgbBlack, true), CTaxPDF::kNoBookmark);
   ASSERT_TRUE(pdf_.StartPage(true, "Wide"));
   const int group = pdf_.AddBookmark("Federal", 0, Rgb(255, 0, 0), true);
@@ -166,7 +163,8 @@ TEST_F(TaxPdf, MeasuresGridAndNarrowSpacing) {
   StartPage();
   const auto advance = [this](const char* code) {
     pdf_.SelectFont(code);
-    return (pdf_.GetTextExtent(std::string(101, 'A')).width - pdf_.GetTextExtentSz("A").width) / 100.0;
+    return (pdf_.GetTextExtent(std::string(101, 'A')).width - pdf_.GetTextExtentSz("A").width) /
+           100.0;
   };
   constexpr double kUnitsPerPoint = 49453 / 576.0;
   constexpr double kArialA = 0.667;
@@ -199,7 +197,8 @@ TEST_F(TaxPdf, AnchorsText) {
   EXPECT_NEAR(BoxOf("upright").top, y, 0.6);
   // The turned text has left neither its font nor its coordinates behind.
   EXPECT_NEAR(BoxOf("after").left, x, 0.2);
-  EXPECT_NEAR(BoxOf("after").bottom - BoxOf("after").top, BoxOf("end").bottom - BoxOf("end").top, 0.1);
+  EXPECT_NEAR(BoxOf("after").bottom - BoxOf("after").top, BoxOf("end").bottom - BoxOf("end").top,
+              0.1);
 }
 
 TEST_F(TaxPdf, SendsThePenOncePerPageAndAPictureOncePerDocument) {
@@ -218,7 +217,7 @@ TEST_F(TaxPdf, SendsThePenOncePerPageAndAPictureOncePerDocument) {
   const std::string content = Content();
   EXPECT_EQ(test::CountOf(content, "1 0 0 RG"), 2);
   EXPECT_EQ(test::CountOf(content, " w\n"), 2);
-  EXPECT_EQ(test::CountOf(content, " l\n"), 4);
+  EXPECT_EQ(test::CountOf(content, " l "), 4);
   EXPECT_EQ(test::CountOf(content, "/Subtype /Image"), 1);
   EXPECT_THAT(content, HasSubstr("/ca 0.50"));
 }

@@ -71,6 +71,7 @@ void TableTagger::BeginLoopRow() {
 int TableTagger::PlaceLoopField(const AccessFieldInfo& record) {
   // The same record serves every row, so only the composer can tell where the table ends.
   if (record.table_end) progress_ = {};
+  if (tags_.row() == 0) BeginLoopRow();  // a table head came in between
   const int next_column = static_cast<int>(tags_.row_cells().size());
   return ReachColumn({.row_header = record.row_header},
                      record.column >= 0 ? record.column : next_column);
