@@ -10,6 +10,13 @@ namespace {
 
 constexpr size_t kLastNameWidth = 30;
 constexpr size_t kFirstNameWidth = 28;
+constexpr size_t kHeaderSizeOffset = 72;
+
+// Read from the queue itself: half of a cut number would put the records inside the client block.
+size_t HeaderSize(ByteView queue) {
+  const size_t stored = ByteReader(queue).At(kHeaderSizeOffset).U16();
+  return stored != 0 ? stored : PrintRec::kStoredSize;
+}
 
 // Some hosts count their seconds from 1900.
 int32_t SecondsSince1970(uint32_t date) {
@@ -69,9 +76,8 @@ PrintRec ReadPrintRec(ByteView queue) {
   block.last_name = reader.FixedText(kLastNameWidth);
   block.first_name = reader.FixedText(kFirstNameWidth);
   block.destination = reader.I32();
-  reader.Skip(2);
-  if (const size_t size = reader.U16(); size != 0) block.header_size = size;
-  reader.Skip(2);
+  block.header_size = HeaderSize(queue);
+  reader.Skip(6);
   block.version = reader.I16();
   block.approval = StartsWithIgnoringCase(AsText(reader.rest()), "APPROVAL");
   for (size_t group = 0; group < block.sin.size(); ++group) {
@@ -95,7 +101,7 @@ ClientExtension ReadClientExtension(ByteView queue, TaxType type) {
     if (text != nullptr) extension.*text = UpToZero(AsText(Clip(queue, offset, width)));
     offset += width;
   }
-  return ReadPrintRec(queue).header_size >= offset ? extension : ClientExtension();
+  return HeaderSize(queue) >= offset ? extension : ClientExtension();
 }
 
 }  // namespace quillforge
