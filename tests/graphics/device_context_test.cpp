@@ -91,7 +91,7 @@ TEST(DeviceContext, PlacesTextByItsAlignmentAndAngle) {
   }
 }
 
-TEST(DeviceContext, TextKeepsOrCoversItsBackgroundAndLeavesUnknownCharactersBlank) {
+TEST(DeviceContext, TextKeepsOrCoversItsBackgroundAndShowsNoControlCharacters) {
   Canvas canvas({100, 120});
   canvas.device.state() = {.font = Arial({.height = 100}),
                            .background_colour = kGreen,
@@ -101,6 +101,13 @@ TEST(DeviceContext, TextKeepsOrCoversItsBackgroundAndLeavesUnknownCharactersBlan
   canvas.device.state().background_mode = BackgroundMode::kOpaque;
   canvas.device.TextOut({}, "H");
   EXPECT_THAT(Edges(canvas.Ink()), IsAbout(Rect{0, 0, 72, 112}));
+}
+
+TEST(DeviceContext, AMinusSignSurvivesAFaceThatHasNoDash) {
+  Canvas canvas({100, 120});
+  canvas.device.state().font = CFont::Create({.family = "OCR A Extended", .height = 100}, {});
+  canvas.device.TextOut({}, "\x96");
+  EXPECT_GT(canvas.Ink().width(), 3 * canvas.Ink().height());
 }
 
 TEST(DeviceContext, StrokesAndFillsTheOutlinesOfText) {

@@ -42,6 +42,7 @@ class FontFace {
 
   // False only when the face has not even a stand-in for the character.
   bool CanDraw(uint8_t character) const { return glyphs_[character] != 0; }
+  uint32_t GlyphIndex(uint8_t character) const { return glyphs_[character]; }
   int Advance(uint8_t character) const { return advances_[character]; }
 
   // A font file with the glyphs of these characters alone, stand-ins included in its Unicode map.

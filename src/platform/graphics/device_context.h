@@ -91,7 +91,7 @@ class CDC {
   DeviceState& state() { return state_; }
   const DeviceState& state() const { return state_; }
 
-  // Text is Windows-1252. A character that the face lacks is left blank.
+  // Text is Windows-1252. Control characters take no room.
   Size GetTextExtent(std::string_view text) const;
   void TextOut(Point position, std::string_view text);
   // The outlines of the characters as a path, drawn with the pen or filled with the brush.

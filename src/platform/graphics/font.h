@@ -1,15 +1,14 @@
 // CFont is a face at one size and angle, in the units of whatever device it is used on. It measures
-// text by the face's own unhinted widths, so it needs no printer or display.
+// text by the same unhinted widths as a PDF document does, so it needs no printer or display.
 //
 // A font never changes. It is shared, and lives as long as a cache or a device context holds it.
 
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <string_view>
 
+#include "platform/fonts/font_face.h"
 #include "platform/fonts/font_finder.h"
 #include "platform/geometry.h"
 #include "platform/graphics/cairo_handle.h"
@@ -39,27 +38,19 @@ class CFont {
  private:
   friend class Painting;
 
-  struct Glyph {
-    uint32_t index = 0;
-    double advance = 0;
-  };
+  CFont(FontFace face, const FontMatch& match, const FontRequest& request);
 
-  CFont() = default;
-
-  bool ReadMetrics(const FontRequest& request, double width_scale);
-  const Glyph& GlyphOf(char c) const { return glyphs_[static_cast<unsigned char>(c)]; }
   double Advance(std::string_view text) const;
+  double Ascent() const;
+  double LineHeight() const;
 
-  CairoFontFace face_;
-  std::array<Glyph, 256> glyphs_;
-  int height_ = 0;
-  int escapement_ = 0;
-  double em_width_ = 0;
-  double shear_ = 0;
-  double ascent_ = 0;
-  double descent_ = 0;
-  double underline_offset_ = 0;     // from the baseline down to the middle of the line
-  double underline_thickness_ = 0;  // 0 for a font without underline
+  FontFace face_;
+  CairoFontFace outlines_;
+  int height_;
+  double em_width_;
+  int escapement_;
+  bool slanted_;  // an upright face stands in for an italic one
+  bool underlined_;
 };
 
 }  // namespace quillforge

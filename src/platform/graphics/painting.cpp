@@ -18,6 +18,11 @@ constexpr double kHatchLinesPerInch = 12;
 constexpr double kHatchWidthPerPitch = 1.0 / 8;
 constexpr double kRadiansPerTenth = std::numbers::pi / 1800;
 
+// Shares of a font's height.
+constexpr double kSlant = 0.2;
+constexpr double kUnderlineGap = 0.07;
+constexpr double kUnderlineThickness = 0.05;
+
 class SavedCairoState {
  public:
   explicit SavedCairoState(cairo_t* cairo) : cairo_(cairo) { cairo_save(cairo_); }
@@ -49,33 +54,32 @@ class Painting::TextLayout {
     cairo_translate(cairo_, anchor.x, anchor.y);
     cairo_rotate(cairo_, -font_.escapement_ * kRadiansPerTenth);
     const double start = -width_ * ShareLeftOfAnchor(align.horizontal);
-    cairo_translate(cairo_, start, align.vertical == TextAlign::Vertical::kTop ? font_.ascent_ : 0);
+    cairo_translate(cairo_, start,
+                    align.vertical == TextAlign::Vertical::kTop ? font_.Ascent() : 0);
 
     const cairo_matrix_t em = {.xx = font_.em_width_,
-                               .xy = -font_.shear_ * font_.height_,
+                               .xy = font_.slanted_ ? -kSlant * font_.height_ : 0,
                                .yy = static_cast<double>(font_.height_)};
-    cairo_set_font_face(cairo_, font_.face_.get());
+    cairo_set_font_face(cairo_, font_.outlines_.get());
     cairo_set_font_matrix(cairo_, &em);
 
     glyphs_.reserve(text.size());
     double x = 0;
     for (const char c : text) {
-      const CFont::Glyph& glyph = font_.GlyphOf(c);
+      const uint32_t glyph = font_.face_.GlyphIndex(static_cast<uint8_t>(c));
       const bool in_reach = std::abs(start + x) < kFarthest;
-      if (glyph.index != 0 && in_reach) glyphs_.push_back({.index = glyph.index, .x = x});
-      x += glyph.advance;
+      if (glyph != 0 && in_reach) glyphs_.push_back({.index = glyph, .x = x});
+      x += font_.Advance({&c, 1});
     }
   }
 
-  void AddCell() const {
-    cairo_rectangle(cairo_, 0, -font_.ascent_, width_, font_.ascent_ + font_.descent_);
-  }
+  void AddCell() const { cairo_rectangle(cairo_, 0, -font_.Ascent(), width_, font_.LineHeight()); }
 
-  bool underlined() const { return font_.underline_thickness_ > 0; }
+  bool underlined() const { return font_.underlined_; }
 
   void AddUnderline() const {
-    const double thickness = font_.underline_thickness_;
-    cairo_rectangle(cairo_, 0, font_.underline_offset_ - thickness / 2, width_, thickness);
+    cairo_rectangle(cairo_, 0, kUnderlineGap * font_.height_, width_,
+                    std::max(1.0, kUnderlineThickness * font_.height_));
   }
 
   void AddGlyphs() const { cairo_glyph_path(cairo_, glyphs_.data(), Count()); }
