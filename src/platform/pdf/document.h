@@ -93,7 +93,7 @@ class PdfDocument {
   // Helvetica, Times) are embedded only on request or in a tagged document, all others always.
   int load_font(std::string_view face, std::string_view encoding, std::string_view options = {});
   void setfont(int font, double size);
-  // Options: underline, charspacing, textrendering (0 filled, 1 outlined, 2 both, 3 invisible).
+  // Options: underline, charspacing, textrendering (0 filled, 1 outlined).
   void set_text_option(std::string_view options);
   // Answers "underline" with 1 or 0.
   double get_option(std::string_view name, std::string_view options = {}) const;

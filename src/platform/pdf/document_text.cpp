@@ -9,6 +9,8 @@ using enum PdfErrorCode;
 using pdf::OptionList;
 using pdf::Require;
 
+constexpr int kOutlined = 1;
+
 // In font sizes, and the same for every face so that one line can run under mixed text.
 constexpr double kUnderlineDepth = 0.125;
 constexpr double kUnderlineThickness = 0.05;
@@ -48,7 +50,7 @@ void PdfDocument::set_text_option(std::string_view options) {
   pdf::GraphicsState& now = state_->graphics;
   now.underline = list.Flag("underline").value_or(now.underline);
   now.character_spacing = list.Number("charspacing").value_or(now.character_spacing);
-  now.text_rendering = list.Integer("textrendering", 0, 3).value_or(now.text_rendering);
+  now.text_rendering = list.Integer("textrendering", 0, kOutlined).value_or(now.text_rendering);
 }
 
 double PdfDocument::get_option(std::string_view name, std::string_view options) const {
@@ -81,7 +83,11 @@ void PdfDocument::fit_textline(std::string_view text, double x, double y,
     line.AddRectangle(now.frame, {x, y - kUnderlineDepth * now.font_size},
                       font.Width(encoded, now.font_size, now.character_spacing),
                       kUnderlineThickness * now.font_size);
-    state_->canvas->Fill(now, line);
+    if (now.text_rendering == kOutlined) {
+      state_->canvas->Stroke(now, line);
+    } else {
+      state_->canvas->Fill(now, line);
+    }
   }
 }
 

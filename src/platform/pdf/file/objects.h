@@ -1,14 +1,24 @@
-// Objects makes the qpdf objects of one file. Only this folder sees qpdf.
+// Objects makes the qpdf objects of one file. Only this folder sees qpdf, and only through this
+// header.
 //
 // A tagged document has two objects for every text run, so names and small integers are made once
 // and shared.
 
 #pragma once
 
+// Clang cannot compile the JSON header of qpdf 11.3 as C++20, and we need only the class's name.
+#ifdef __clang__
+#define JSON_HH
+class JSON;
+#endif
+
 #include <initializer_list>
 #include <map>
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFWriter.hh>
+#include <qpdf/QUtil.hh>
 #include <string>
 #include <string_view>
 #include <vector>

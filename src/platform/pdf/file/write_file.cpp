@@ -1,8 +1,5 @@
 #include "platform/pdf/file/write_file.h"
 
-#include <qpdf/Pipeline.hh>
-#include <qpdf/QPDFWriter.hh>
-#include <qpdf/QUtil.hh>
 #include <stdexcept>
 
 #include "platform/pdf/error.h"
