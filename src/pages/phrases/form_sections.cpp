@@ -1,12 +1,12 @@
 // Draws the sections of a form's layout, and keeps the field registry informed of their fields.
 
+#include "foundation/forms/form_code.h"
 #include "pages/prt_page.h"
 #include "pages/registry/form_field_mgr.h"
 
 namespace quillforge {
 namespace {
 
-constexpr size_t kFormCodeLength = 3;
 constexpr char kFieldInfoLetter = 'H';
 
 struct ElementPainter {
