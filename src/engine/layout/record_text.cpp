@@ -1,0 +1,91 @@
+#include "engine/layout/record_text.h"
+
+#include <fmt/format.h>
+
+#include "foundation/byte_writer.h"
+#include "platform/ascii.h"
+
+namespace quillforge {
+namespace {
+
+constexpr size_t kMaxTextLines = 20;
+
+// Quebec's corporation return sets the letters of the two account numbers off in bold.
+void EmboldenAccountLetters(const Layout& layout, int field, std::string& text) {
+  const ReturnData& tax_return = layout.tax_return;
+  if (tax_return.tax_type != TaxType::kT2 || tax_return.tax_year < 2021 ||
+      layout.form.code != "Y01" || (field != 1040 && field != 1041)) {
+    return;
+  }
+  const std::string letters = field == 1040 ? "IC" : "RC";
+  const size_t at = text.find(letters);
+  if (at != text.npos) text.replace(at, letters.size(), "{b}" + letters + "{/b}");
+}
+
+// The code was three characters and a blank until 2006; since then it is the first word.
+std::string WithoutLeadingCode(const std::string& text, int tax_year) {
+  constexpr size_t kOldCodeWidth = 4;
+  const size_t start =
+      tax_year >= 2007 ? text.find_first_not_of(' ', text.find(' ')) : kOldCodeWidth;
+  return start < text.size() ? text.substr(start) : text;
+}
+
+std::string SingleLine(Layout& layout, const QueueRecord& record) {
+  if (IsAmountRecord(record.code) || IsIntegerRecord(record.code)) {
+    return std::to_string(record.value);
+  }
+  if (IsEnumerationRecord(record.code)) {
+    const std::string text = layout.catalogue.GetEnumerationText(
+        record.enumeration.set, static_cast<int>(record.enumeration.item));
+    if (record.code == RecordCode::kEnumeration) return text;
+    return WithoutLeadingCode(text, layout.tax_return.tax_year);
+  }
+  if (record.code == RecordCode::kToken) return layout.catalogue.GetTokenText(record.text);
+  return record.code == RecordCode::kCheckMark ? "X" : "";
+}
+
+}  // namespace
+
+std::vector<std::string> RecordLines(Layout& layout, const QueueRecord& record) {
+  std::vector<std::string> lines;
+  if (record.code == RecordCode::kText) {
+    for (const std::string_view line : SplitLines(record.text, kMaxTextLines)) {
+      lines.push_back(layout.catalogue.ExpandPrintQueueString(line.substr(0, kMaxExpandedText)));
+    }
+    if (lines.size() == 1) EmboldenAccountLetters(layout, record.field, lines.front());
+  }
+  if (lines.empty()) lines.push_back(SingleLine(layout, record));
+  for (std::string& line : lines) {
+    if (TrimLeft(line).empty()) line.clear();
+  }
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  return fmt::format("{}", fmt::join(lines, " "));
+}
+
+Bytes SavedBytes(Layout& layout, const QueueRecord& record) {
+  ByteWriter saved;
+  switch (record.code) {
+    case RecordCode::kInt16:
+      return saved.I16(static_cast<int16_t>(record.value)).Release();
+    case RecordCode::kDollars:
+    case RecordCode::kCents:
+    case RecordCode::kInt32:
+      return saved.I32(static_cast<int32_t>(record.value)).Release();
+    case RecordCode::kDollars64:
+    case RecordCode::kCents64:
+      return saved.I64(record.value).Release();
+    case RecordCode::kParagraph:
+      return saved.U16(static_cast<uint16_t>(record.field))
+          .U8(static_cast<uint8_t>(record.paragraph.flag))
+          .U16(static_cast<uint16_t>(record.paragraph.keyword))
+          .U16(static_cast<uint16_t>(record.paragraph.instance))
+          .Release();
+    default:
+      return saved.Text(JoinLines(RecordLines(layout, record))).Release();
+  }
+}
+
+}  // namespace quillforge
