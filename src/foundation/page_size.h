@@ -7,10 +7,10 @@
 
 namespace quillforge {
 
-// In thousandths of an inch. T1 forms fill the whole letter sheet from 2024 on.
-inline Size GetPageSize() {
-  const bool whole_sheet = g_iTaxYear > 2023 && g_iTaxType == TaxType::kT1;
-  return whole_sheet ? Size{8500, 11000} : Size{8000, 10500};
-}
+// T1 forms fill the whole letter sheet from 2024 on.
+inline bool FormsFillTheSheet() { return g_iTaxYear > 2023 && g_iTaxType == TaxType::kT1; }
+
+// In thousandths of an inch.
+inline Size GetPageSize() { return FormsFillTheSheet() ? Size{8500, 11000} : Size{8000, 10500}; }
 
 }  // namespace quillforge

@@ -42,7 +42,8 @@ class PageTagger {
   virtual void BeginDataPhrase() {}
   virtual void EndDataPhrase() {}
 
-  // Decorative content says nothing to a reader; see DecorativeContent.
+  // Decorative content says nothing to a reader. Calls pair up and may nest; see
+  // DecorativeContent.
   virtual void SetDecorative(bool /*decorative*/) {}
 };
 

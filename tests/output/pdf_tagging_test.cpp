@@ -6,7 +6,7 @@
 #include "platform/ascii.h"
 #include "platform/windows1252.h"
 #include "sample/accessibility_writer.h"
-#include "tests/output/pdf_fixture.h"
+#include "tests/output/tax_pdf_fixture.h"
 
 namespace quillforge {
 namespace {
@@ -41,7 +41,7 @@ std::string Outline(std::string_view tree) {
   return outline;
 }
 
-class PdfTagging : public test::PdfFixture {
+class PdfTagging : public test::TaxPdfFixture {
  protected:
   // Records without an index are numbered from 1.
   void Start(std::vector<AccessFieldInfo> records, Language language = Language::kEnglish) {

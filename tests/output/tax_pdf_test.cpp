@@ -4,7 +4,7 @@
 
 #include "platform/ascii.h"
 #include "platform/windows1252.h"
-#include "tests/output/pdf_fixture.h"
+#include "tests/output/tax_pdf_fixture.h"
 
 namespace quillforge {
 namespace {
@@ -17,7 +17,7 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
-class TaxPdf : public test::PdfFixture {
+class TaxPdf : public test::TaxPdfFixture {
  protected:
   void StartPage() {
     ASSERT_TRUE(pdf_.StartDocument(""));

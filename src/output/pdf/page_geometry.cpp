@@ -1,16 +1,11 @@
 #include "output/pdf/page_geometry.h"
 
 #include "foundation/page_size.h"
-#include "foundation/settings.h"
 
 namespace quillforge {
 namespace {
 
-constexpr int kFirstFullScaleYear = 2024;
-
-float CurrentPageScale() {
-  return g_iTaxType == TaxType::kT1 && g_iTaxYear >= kFirstFullScaleYear ? 1.0F : 0.996F;
-}
+float CurrentPageScale() { return FormsFillTheSheet() ? 1.0F : 0.996F; }
 
 Size Oriented(Size upright, bool landscape) {
   return landscape ? Size{.width = upright.height, .height = upright.width} : upright;

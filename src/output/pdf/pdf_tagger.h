@@ -68,7 +68,7 @@ class PdfTagger final : public PageTagger {
   void EndTable() override;
   void BeginDataPhrase() override;
   void EndDataPhrase() override;
-  void SetDecorative(bool decorative) override { decorative_ = decorative; }
+  void SetDecorative(bool decorative) override { decorative_depth_ += decorative ? 1 : -1; }
 
  private:
   // The current record, and where its runs go.
@@ -114,7 +114,7 @@ class PdfTagger final : public PageTagger {
   PendingLink link_;
   std::optional<Page> page_;
   int item_depth_ = 0;
-  bool decorative_ = false;
+  int decorative_depth_ = 0;
 };
 
 }  // namespace quillforge

@@ -51,7 +51,7 @@ std::string_view ImageAltText(std::string_view text) {
 }  // namespace
 
 RunTag PdfTagger::TagRun(std::string_view run) {
-  if (decorative_) return {.option = kArtifactTag};
+  if (decorative_depth_ > 0) return {.option = kArtifactTag};
 
   // The fixed text of a loop row, such as a currency sign, would be read again in every row.
   const bool fixed_row_text = page_->in_loop_row && page_->phrase == Phrase::kNone;
@@ -131,13 +131,13 @@ void PdfTagger::EndLinkRun(const std::optional<LinkTextRect>& rect) {
 
 std::string PdfTagger::TagLooseText() {
   document_.activate_item(page_->section);
-  return decorative_ ? kArtifactTag : "tag={tagname=P}";
+  return decorative_depth_ > 0 ? kArtifactTag : "tag={tagname=P}";
 }
 
 std::optional<std::string> PdfTagger::TagImage(std::string_view alt_text) {
   if (page_->item_selected_record && page_->field.record.list_label) return std::nullopt;
   document_.activate_item(page_->section);
-  if (decorative_) return kArtifactTag;
+  if (decorative_depth_ > 0) return kArtifactTag;
   return " tag={tagname=Figure Alt=" + QuoteOptionValue(ImageAltText(alt_text)) + "}";
 }
 

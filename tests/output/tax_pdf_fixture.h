@@ -15,7 +15,7 @@
 
 namespace quillforge::test {
 
-class PdfFixture : public testing::Test {
+class TaxPdfFixture : public testing::Test {
  protected:
   // Ends the document, which the readers below then read.
   void Finish() {
