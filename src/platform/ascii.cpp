@@ -62,6 +62,15 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
   return pieces;
 }
 
+std::vector<std::string_view> SplitAtWhiteSpace(std::string_view text) {
+  std::vector<std::string_view> pieces;
+  while (!(text = TrimLeft(text, kWhiteSpace)).empty()) {
+    pieces.push_back(text.substr(0, text.find_first_of(kWhiteSpace)));
+    text.remove_prefix(pieces.back().size());
+  }
+  return pieces;
+}
+
 std::optional<int64_t> TakeInt64(std::string_view& text) {
   std::string_view digits = text;
   const bool negative = TakeSign(digits);

@@ -35,6 +35,9 @@ std::string_view Trim(std::string_view text, std::string_view set = " ");
 // The pieces between the separators, empty ones included: always at least one.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
 
+// The pieces between runs of white space; none is empty.
+std::vector<std::string_view> SplitAtWhiteSpace(std::string_view text);
+
 // Read the decimal number at the start of a text, behind any white space and sign, and ignore what
 // follows it. The Take forms remove what they read. Integers saturate; without a digit there is no
 // number and nothing is removed.

@@ -5,6 +5,7 @@
 #include "foundation/selection/form_types.h"
 #include "foundation/selection/non_agency_forms.h"
 #include "foundation/selection/page_titles.h"
+#include "sample/form_list_writer.h"
 #include "sample/form_map_writer.h"
 #include "tests/support/files.h"
 #include "tests/support/scoped.h"
@@ -94,6 +95,25 @@ TEST(FormTypes, FollowTheDestinationsOfTheFormMap) {
   EXPECT_EQ(type({.form_code = "C03"}, Delivery::kPrint), FormType::kFederal);
   EXPECT_EQ(type({.form_code = "C03"}, Delivery::kEfile), FormType::kOther);
   EXPECT_EQ(type({.form_code = "C03", .reason = 1}, Delivery::kPrint), FormType::kOther);
+}
+
+TEST(FormLists, ALaterFileReplacesOnlyTheJurisdictionsThatItLists) {
+  const test::TempFolder folder;
+  test::ScopedSettings settings({.type = TaxType::kT5013, .library_folder = folder.path()});
+  const PdfFormLists& lists = PdfFormListsOf(TaxType::kT5013);
+  sample::InstallFormLists(folder.path(), TaxType::kT5013,
+                           {{"fed", "print", " B01\r\n\tB02 "},
+                            {"que", "print", "U01"},
+                            {"all", "efile", "B01"},
+                            {"fed", "fax", "B01"}});
+  ReadPDFFormList();
+  EXPECT_THAT(lists.print.at("fed"), ElementsAre("B01", "B02"));
+  EXPECT_TRUE(lists.efile.empty());
+
+  folder.Write("PDFFormListT5013.xml", sample::BuildFormLists({{"fed", "print", "B03"}}));
+  ReadPDFFormList();
+  EXPECT_THAT(lists.print.at("fed"), ElementsAre("B03"));
+  EXPECT_THAT(lists.print.at("que"), ElementsAre("U01"));
 }
 
 TEST(FormTypes, FilingMethodsHaveExceptionsByReturnType) {

@@ -25,6 +25,9 @@ struct PdfFormLists {
 
 PdfFormLists& PdfFormListsOf(TaxType type);
 
+// The name of that return type's list file.
+std::string PdfFormListName(TaxType type);
+
 // Reads the list file of the current return type from the library's folder, if there is one.
 void ReadPDFFormList();
 
