@@ -76,6 +76,7 @@ size_t CTaxRet::ExpandPrintQueueNoClient(ByteView queue) {
 void CTaxRet::ClearPages() {
   pages_.ClearPages();
   watermark_.clear();
+  form_cache_ = {};
 }
 
 void CTaxRet::InterpretPrintQueue(ByteView queue, size_t start) {
@@ -106,6 +107,12 @@ CTaxRet::ClientIdentity CTaxRet::GetClientKey() const {
   const bool has_text =
       loaded_ && data_.tax_type == TaxType::kT1 && key.member >= 1 && key.member <= kLastMember;
   return {.key = key, .loaded = loaded_, .text = has_text ? data_.extension.client_text : ""};
+}
+
+std::string CTaxRet::GetAccountNumber(bool remove_blanks) const {
+  std::string account = data_.extension.quebec_account;
+  if (remove_blanks) std::erase(account, ' ');
+  return account;
 }
 
 void CTaxRet::ClearSelection() {

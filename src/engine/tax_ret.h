@@ -21,8 +21,13 @@
 #include "engine/layout/saved_values.h"
 #include "engine/queue/print_log.h"
 #include "engine/return_data.h"
+#include "pages/draw_target.h"
+#include "pages/form_cache.h"
+#include "pages/tax_font.h"
 
 namespace quillforge {
+
+struct PageContent;
 
 class CTaxRet {
  public:
@@ -60,6 +65,9 @@ class CTaxRet {
   const ReturnData& data() const { return data_; }
   const std::string& GetClientName() const { return data_.client.name; }
   const std::string& GetClientName2() const { return data_.client.name_last_first; }
+
+  // The account with Quebec of a corporation, a trust or a partnership; an individual has none.
+  std::string GetAccountNumber(bool remove_blanks) const;
 
   struct ClientIdentity {
     ClientKey key;
@@ -107,6 +115,20 @@ class CTaxRet {
   int GetCellHeight() const { return data_.geometry.cell.height; }
   int GetLineWidth() const;
 
+  // ---- Drawing (rendering.cpp)
+
+  // Fixes the geometry of the job's pages. One that has an extent of 0 is ignored, and so is a
+  // second one unless it is forced.
+  void SetOutputGeometry(const OutputGeometry& geometry, bool force = false);
+
+  // Draws a page on the page that the caller has started on `target`. False, with nothing drawn,
+  // when the page cannot be read back, does not exist or has no geometry.
+  [[nodiscard]] bool RenderPage(size_t page, DrawTarget& target, std::string_view destination_name,
+                                bool quarter_page = false);
+
+  // The fonts of a device, scaled to the geometry.
+  CTaxFont& fonts() { return fonts_; }
+
   // ---- The current form, and the data files that describe it
 
   const FormState& current_form() const { return form_; }
@@ -121,6 +143,10 @@ class CTaxRet {
   void SortPages();
   void TakeWatermark();
 
+  class View;  // the return as its pages see it
+  std::optional<PageContent> ReadPageContent(size_t page);
+  Bytes ReadLetterRecord(const PageEntry& page);
+
   ReturnData data_;
   FormState form_;
   PrintLog log_{data_, form_};
@@ -128,7 +154,10 @@ class CTaxRet {
   PageStore pages_{data_, form_};
   SavedValues saved_;
   std::string watermark_;
+  FormCache form_cache_;
+  CTaxFont fonts_;
   int unit_cursor_ = 0;
+  bool geometry_set_ = false;
   bool initialised_ = false;
   bool loaded_ = false;
 };
