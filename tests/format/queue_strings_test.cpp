@@ -35,7 +35,7 @@ TEST(ExpandPrintQueueString, ExpandsMarkersAndConversions) {
       {"~E1234567890123,4",
        "\xE9"
        "123456789/4"},
-      {"abc~X", "abc"},
+      {"5~7 %s~Aa~X~", "5~7 a~X~"},
       {"abc~DA", "abc"},
       {"5%% of %s~A", "5%% of %s"},
       {"5%% of %s~A~Ait", "5% of it"},

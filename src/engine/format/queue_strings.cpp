@@ -61,6 +61,19 @@ std::string ExpandReferences(const FormatContext& context, const TextSources& so
   return expanded.substr(0, kMaxExpandedText);
 }
 
+// A '~' that no marker's letter follows is a character of the text, as in "Unit 5~7".
+std::vector<std::string_view> SplitAtMarkers(std::string_view text) {
+  std::vector<std::string_view> pieces;
+  size_t start = 0;
+  for (size_t at = 0; at + 1 < text.size(); ++at) {
+    if (text[at] != kMarker || !IsOneOf(ToUpper(text[at + 1]), "ACDE")) continue;
+    pieces.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+  pieces.push_back(text.substr(start));
+  return pieces;
+}
+
 // `pieces` are the texts behind each marker, with the marker's letter.
 std::vector<std::string> ReadArguments(const FormatContext& context,
                                        std::span<const std::string_view> pieces) {
@@ -155,7 +168,7 @@ std::string ExpandPrintQueueString(const FormatContext& context, const TextSourc
   if (!IsOneOf(kMarker, input)) return source;
 
   const std::string expanded = ExpandReferences(context, sources, input);
-  const std::vector<std::string_view> pieces = Split(expanded, {&kMarker, 1});
+  const std::vector<std::string_view> pieces = SplitAtMarkers(expanded);
   const std::vector<std::string> arguments = ReadArguments(context, std::span(pieces).subspan(1));
   const std::string result =
       arguments.empty() ? std::string(pieces[0]) : Substitute(pieces[0], arguments, source);
