@@ -41,7 +41,7 @@ ByteWriter ItemHead(uint32_t header_size) {
 }  // namespace
 
 ItemFont Font(char face, double points, std::string_view styles) {
-  return {.face = static_cast<int>(kFaceLetters.find(face)),
+  return {.face = static_cast<int>(kItemFaceLetters.find(face)),
           .bold = IsOneOf('B', styles),
           .italic = IsOneOf('I', styles),
           .underline = IsOneOf('U', styles),

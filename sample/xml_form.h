@@ -22,7 +22,7 @@
 
 namespace quillforge::sample {
 
-// `face` is one of kFaceLetters, and `styles` holds any of 'B', 'I' and 'U'.
+// `face` is one of kItemFaceLetters, and `styles` holds any of 'B', 'I' and 'U'.
 ItemFont Font(char face, double points, std::string_view styles = {});
 
 // The sizes of a field-info item's pieces, for items that are unlike today's.

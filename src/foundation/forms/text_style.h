@@ -17,10 +17,10 @@ enum class Justification : int {
 };
 
 // The letters of the font codes, by face number.
-inline constexpr std::string_view kFaceLetters = "CHRONMTGDLZ";
+inline constexpr std::string_view kItemFaceLetters = "CHRONMTGDLZ";
 
 struct ItemFont {
-  int face = 0;  // an index into kFaceLetters, or a face that has no letter
+  int face = 0;  // an index into kItemFaceLetters, or a face that has no letter
   bool bold = false;
   bool italic = false;
   bool underline = false;
