@@ -82,7 +82,11 @@ inline constexpr int kPreliminaryBannerMacro = 26;
 // The point of a picture that is placed. Macros pass their justification for it.
 enum class ImageAnchor : int { kTopLeft = 0, kBottomLeft = 1, kCentre = 2, kBottomRight = 3 };
 
-enum class ImageSource { kGraphicTable, kFileOrMemory };
+enum class ImageSource {
+  kGraphicTable,
+  kFileOrMemory,    // any path, or the name of a MemoryImage: for names that we or a layout chose
+  kDataFolderFile,  // a path that must lead into the data folder: for names in a field or a grid
+};
 
 struct ImageItem {
   int x = 0;
