@@ -62,6 +62,13 @@ bool LocalFile::Flush() { return fdatasync(descriptor_) == 0; }
 
 bool LocalFile::TryLock() { return flock(descriptor_, LOCK_EX | LOCK_NB) == 0; }
 
+bool LocalFile::IsAt(std::string_view path) const {
+  struct stat ours;
+  struct stat named;
+  return fstat(descriptor_, &ours) == 0 && stat(std::string(path).c_str(), &named) == 0 &&
+         ours.st_dev == named.st_dev && ours.st_ino == named.st_ino;
+}
+
 std::string TemporaryFolder() {
   const char* chosen = secure_getenv("TMPDIR");
   std::string folder = chosen != nullptr && *chosen != '\0' ? chosen : "/tmp";

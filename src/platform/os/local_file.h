@@ -53,6 +53,9 @@ class LocalFile {
   // Takes the file's advisory lock until it is closed; false when somebody else holds it.
   bool TryLock();
 
+  // Whether `path` still names this very file.
+  bool IsAt(std::string_view path) const;
+
  private:
   explicit LocalFile(int descriptor) : descriptor_(descriptor) {}
 
