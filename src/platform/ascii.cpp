@@ -71,6 +71,15 @@ std::vector<std::string_view> SplitAtWhiteSpace(std::string_view text) {
   return pieces;
 }
 
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string replaced;
+  for (size_t start = text.find(from); start != text.npos; start = text.find(from)) {
+    replaced.append(text.substr(0, start)).append(to);
+    text.remove_prefix(start + from.size());
+  }
+  return replaced.append(text);
+}
+
 std::optional<int64_t> TakeInt64(std::string_view& text) {
   std::string_view digits = text;
   const bool negative = TakeSign(digits);

@@ -38,6 +38,9 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 // The pieces between runs of white space; none is empty.
 std::vector<std::string_view> SplitAtWhiteSpace(std::string_view text);
 
+// `from` must not be empty. What is put in is not searched again.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
 // Read the decimal number at the start of a text, behind any white space and sign, and ignore what
 // follows it. The Take forms remove what they read. Integers saturate; without a digit there is no
 // number and nothing is removed.

@@ -69,7 +69,8 @@ TEST_F(ContainerFile, RewritesInPlaceOrInTheFirstGapThatFits) {
 
 TEST_F(ContainerFile, GrowsAFullDirectory) {
   Create();
-  for (uint8_t number = 1; number <= 21; ++number) ASSERT_TRUE(file_.Write(number, Bytes(3, number)));
+  for (uint8_t number = 1; number <= 21; ++number)
+    ASSERT_TRUE(file_.Write(number, Bytes(3, number)));
   EXPECT_EQ(OffsetOf(1), 144 + 40 * 48);
   for (uint8_t number = 1; number <= 21; ++number) EXPECT_EQ(file_.Read(number), Bytes(3, number));
   EXPECT_TRUE(file_.ReadDirectory(41));

@@ -27,7 +27,8 @@ int Answer(void* user_data, const char* request, char*, int, const void* data, i
 }  // namespace
 
 HostIoDescriptor DataHost::Descriptor() {
-  return {.tax_year = 2024, .version = 3, .data_guid = "AB12", .user_data = this, .callback = Answer};
+  return {
+      .tax_year = 2024, .version = 3, .data_guid = "AB12", .user_data = this, .callback = Answer};
 }
 
 }  // namespace quillforge::test

@@ -25,12 +25,22 @@ std::string Escaped(std::string_view text) {
   std::string escaped;
   for (const char c : text) {
     switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      case '\0': return escaped;
-      default: escaped += c;
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      case '\0':
+        return escaped;
+      default:
+        escaped += c;
     }
   }
   return escaped;
@@ -39,9 +49,12 @@ std::string Escaped(std::string_view text) {
 // Empty for an operation that hosts do not know.
 std::string_view ElementOf(HostOperation operation) {
   switch (operation) {
-    case HostOperation::kWriteSection: return "WriteSection";
-    case HostOperation::kReadSection: return "ReadSection";
-    case HostOperation::kReadParagraph: return "ReadParagraph";
+    case HostOperation::kWriteSection:
+      return "WriteSection";
+    case HostOperation::kReadSection:
+      return "ReadSection";
+    case HostOperation::kReadParagraph:
+      return "ReadParagraph";
   }
   return {};
 }
