@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "foundation/byte_reader.h"
+#include "foundation/forms/form_code.h"
 #include "foundation/page_compression.h"
 
 namespace quillforge {
@@ -14,12 +15,10 @@ namespace {
 using enum SectionType;
 
 constexpr size_t kKeyLength = 4;
-constexpr size_t kCodeLength = 3;
 constexpr size_t kHeadLength = 95;  // of a form record: the key, the title and any reference
 constexpr size_t kMaxDirectorySize = 50000;
 constexpr char kReferenceMark = '@';
 constexpr char kRunMark = '\x13';
-constexpr int kStatementAmountStyle = 6;
 
 // The fields are laid out with int arithmetic, which a wild record must not overflow.
 GridFieldRec Tamed(GridFieldRec field) {
@@ -48,7 +47,7 @@ std::optional<std::string> ReferenceIn(std::string_view record) {
 
 std::optional<FormsItem> ReadReferredForm(Layout& layout, const std::string& key) {
   const auto header =
-      layout.catalogue.ReadFormsRecord(key.substr(0, kCodeLength) + 'H', ItemKind::kFormHeader);
+      layout.catalogue.ReadFormsRecord(key.substr(0, kFormCodeLength) + 'H', ItemKind::kFormHeader);
   if (!header) return std::nullopt;
   TakeClassicHeader(layout, header->bytes);
   return layout.catalogue.ReadFormsRecord(key, ItemKind::kForm);
@@ -92,7 +91,7 @@ bool TakeGrid(Layout& layout, ByteView record) {
 
 bool TakeFormRecord(Layout& layout, FormsItem record) {
   FormState& form = layout.form;
-  form.loaded_code = record.key.substr(0, kCodeLength);
+  form.loaded_code = record.key.substr(0, kFormCodeLength);
   if (form.type == LayoutType::kUnknown) {
     form.type = form.desc.table_columns != 0 ? LayoutType::kTable : LayoutType::kGrid;
   }

@@ -31,7 +31,7 @@ void Identify(Layout& layout, const FormStart& start) {
   } else if (start.code == kGlobalsCode) {
     form.type = LayoutType::kGlobals;
   } else {
-    // These only carry data for the e-filing XML.
+    // Forms of these families are never printed.
     form.suppressed = start.code.starts_with("TZ") || IsOneOf(start.code.front(), "ZM");
   }
 }

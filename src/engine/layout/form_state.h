@@ -33,6 +33,7 @@ enum class Stage {
 inline constexpr int kMarkedStatement = 6;  // values begin with a font switch; long ones wrap
 inline constexpr int kRunningText = 8;      // table lines are filled word by word
 inline constexpr int kPlainStatement = 10;  // values begin with a blank
+inline constexpr int kStatementAmountStyle = 6;
 
 // Where the open table stands.
 struct TableState {

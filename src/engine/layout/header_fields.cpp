@@ -14,8 +14,10 @@ namespace {
 // The height and the width of a character in the overlay's frames, in thousandths of an inch.
 constexpr int kCharacterSize = 83;
 
-// The amount style of statements, which leaves more room.
-constexpr int kWideAmountStyle = 6;
+// How many more characters the frame of an amount has in the style of statements.
+int ExtraWidth(const FormDesc& form, FieldType type) {
+  return IsAmountType(type) && form.amount_style == kStatementAmountStyle ? 3 : 0;
+}
 
 // A saved field, taken apart.
 struct Global {
@@ -108,20 +110,19 @@ bool IsPrintedGlobal(const Layout& layout, const FieldRec& field) {
 }
 
 HeaderFieldEntry EntryOf(const Layout& layout, const GridFieldRec& field) {
-  const bool wide = IsAmountType(field.type) && layout.form.desc.amount_style == kWideAmountStyle;
   return {.kind = field.type,
           .number = field.number,
           .row = field.row + layout.form.row,
           .column = field.column + layout.StripOffset(),
-          .width = wide ? field.width + 3 : field.width,
+          .width = field.width + ExtraWidth(layout.form.desc, field.type),
           .height_or_picture = field.picture};
 }
 
 int FrameWidth(const Layout& layout, const FieldRec& field) {
   if (field.width != 0) return field.width;
   if (IsAmountType(field.type)) {
-    const bool wide = layout.form.desc.amount_style == kWideAmountStyle;
-    return (wide ? 16 : 13) * kCharacterSize;
+    constexpr int kAmountLength = 13;
+    return (kAmountLength + ExtraWidth(layout.form.desc, field.type)) * kCharacterSize;
   }
   return field.length != 0 ? field.length * kCharacterSize : layout.form.page_columns - field.x;
 }

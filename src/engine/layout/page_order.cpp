@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "foundation/diagnostics.h"
+#include "foundation/forms/form_code.h"
 #include "platform/ascii.h"
 
 namespace quillforge {
 namespace {
 
-constexpr size_t kCodeLength = 3;
 constexpr std::string_view kEveryOtherForm = "???";
 
 }  // namespace
@@ -53,15 +53,15 @@ SortList::Key SortList::KeyOf(const PageEntry& page) const {
   if (!place) place = PlaceOf(kEveryOtherForm);
   if (!place) return key;
 
-  const std::string_view entry = std::string_view(text_).substr(*place, 2 * kCodeLength);
+  const std::string_view entry = std::string_view(text_).substr(*place, 2 * kFormCodeLength);
   key.own_place = *place;
-  key.group_place = PlaceOf(entry.substr(kCodeLength)).value_or(*place);
+  key.group_place = PlaceOf(entry.substr(kFormCodeLength)).value_or(*place);
   return key;
 }
 
 // Where the code of the first entry for it starts.
 std::optional<size_t> SortList::PlaceOf(std::string_view code) const {
-  if (code.size() != kCodeLength) return std::nullopt;
+  if (code.size() != kFormCodeLength) return std::nullopt;
   const size_t star = text_.find(std::string("*").append(code));
   if (star == text_.npos) return std::nullopt;
   return star + 1;

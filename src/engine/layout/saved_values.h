@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
+#include "foundation/character_map.h"
 #include "foundation/saved_fields.h"
 
 namespace quillforge {
@@ -20,8 +22,9 @@ struct SavedValues {
     letter = {};
   }
 
+  // In Windows characters, which a letter has and the globals have not.
   std::string Watermark() const {
-    return letter_watermark.empty() ? WatermarkIn(globals) : letter_watermark;
+    return letter_watermark.empty() ? ConvertOEM2ANSI(WatermarkIn(globals)) : letter_watermark;
   }
 
  private:
