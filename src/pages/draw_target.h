@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "pages/page_tagger.h"
+#include "platform/bytes.h"
 #include "platform/colour.h"
 #include "platform/geometry.h"
 
@@ -86,6 +87,24 @@ struct Stroke {
   bool dotted = false;
 };
 
+// A picture of the image table, which a viewer finds by itself.
+struct TableImage {
+  int id = 0;
+  Point at;            // on the top edge; on the bottom one when the height is 0
+  Size size;           // a width of 0 keeps the proportions, and a height of 0 asks for `scale`
+  double scale = 1.0;  // device units for each pixel
+  TextAnchor anchor = TextAnchor::kStart;
+};
+
+// A picture that LoadRawImage has put into a document.
+struct LoadedImage {
+  int handle = 0;
+  Point top_left;
+  int pixel_rows = 0;
+  float scale = 1;              // device units for each pixel
+  std::optional<int> table_id;  // whose alternative text describes the picture
+};
+
 class DrawTarget {
  public:
   virtual ~DrawTarget() = default;
@@ -112,6 +131,13 @@ class DrawTarget {
   // Opaque. The corners may come in any order.
   virtual void FillRect(const Rect& rect, ColorRef colour) = 0;
   virtual void DrawLine(Point from, Point to, const Stroke& stroke) = 0;
+
+  // Only a viewer refers to pictures.
+  virtual void DrawTableImage(const TableImage& /*image*/) {}
+  // Only a document stores them: red, green and blue for each pixel, from the top row down. The
+  // handle serves on all of its pages.
+  virtual std::optional<int> LoadRawImage(Size /*size*/, ByteView /*rgb*/) { return std::nullopt; }
+  virtual void DrawLoadedImage(const LoadedImage& /*image*/) {}
 
   // A solid blue and a hatched red pie that show what a device makes of colour.
   virtual void DrawColourTest(const Rect& /*rect*/) {}
