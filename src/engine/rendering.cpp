@@ -49,6 +49,7 @@ class CTaxRet::View final : public ReturnView {
         facts_{.tax_year = tax_return.data_.tax_year,
                .tax_type = tax_return.data_.tax_type,
                .product_code = tax_return.data_.product_code,
+               .copy_kind = tax_return.data_.options.copy_kind,
                .prior_year_forms = tax_return.data_.client.prior_year_switch,
                .test_mode = tax_return.data_.trace.test_mode(),
                .destination_name = std::string(destination_name.substr(0, kMaxDestinationName))} {}

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "pages/page_style.h"
+#include "platform/colour.h"
 
 namespace quillforge {
 
@@ -36,6 +37,12 @@ struct Segment {
   bool always_stroked = false;  // part of a curve: never drawn as a thin rectangle
 };
 
+enum class ImageSource {
+  kGraphicTable,
+  kFileOrMemory,    // any path, or the name of a MemoryImage: for names that we or a layout chose
+  kDataFolderFile,  // a path that must lead into the data folder: for names in a field or a grid
+};
+
 // What a page macro is told beside the attributes of its text item.
 struct MacroParameters {
   int field_number = 0;  // 0 when the element is no field
@@ -61,6 +68,16 @@ struct TextItem {
   int macro = 0;      // not 0: this page macro draws in place of the text
   MacroParameters parameters;
   uint16_t reading_order = 0;  // the item's accessibility record; 0 for none
+  ImageSource file_source = ImageSource::kDataFolderFile;  // of a picture file that the text names
+};
+
+struct TurnedItem {
+  Point at;
+  std::string_view text;
+  std::string_view font;
+  double degrees = 0;  // counter-clockwise
+  Justification justify = Justification::kLeft;
+  ColorRef colour = kRgbBlack;
 };
 
 struct MacroCall {
@@ -74,6 +91,7 @@ struct MacroCall {
   Leader leader = Leader::kNone;
   int size = 0;  // 0 or less for the macro's own
   MacroParameters parameters;
+  ImageSource file_source = ImageSource::kDataFolderFile;
 };
 
 // The banner across the top of a form that is not final yet.
@@ -81,12 +99,6 @@ inline constexpr int kPreliminaryBannerMacro = 26;
 
 // The point of a picture that is placed. Macros pass their justification for it.
 enum class ImageAnchor : int { kTopLeft = 0, kBottomLeft = 1, kCentre = 2, kBottomRight = 3 };
-
-enum class ImageSource {
-  kGraphicTable,
-  kFileOrMemory,    // any path, or the name of a MemoryImage: for names that we or a layout chose
-  kDataFolderFile,  // a path that must lead into the data folder: for names in a field or a grid
-};
 
 struct ImageItem {
   int x = 0;

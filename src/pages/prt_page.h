@@ -4,7 +4,7 @@
 // macros, grid pages and decorations are made of. They take form units (see page_items.h).
 //
 // A composer lives for one page, and borrows the return and the target for that time. Its methods
-// stand in files by topic: set-up, shapes, text/, phrases/.
+// stand in files by topic: set-up, shapes, text/, phrases/, macros/.
 
 #pragma once
 
@@ -61,7 +61,6 @@ struct TextCursor {
 
 // What one page macro leaves for the next.
 struct MacroState {
-  int depth = 0;
   bool anchor_crosses = false;
   int document_status = 0;
   std::string barcode_text;
@@ -88,6 +87,12 @@ class CPrtPage {
   const std::string& GetFormCode() const { return entry_.form_code; }
   int GetTaxYear() const { return return_.facts().tax_year; }
   int GetProductCode() const { return return_.facts().product_code; }
+  const std::string& GetLogoFile() const { return return_.facts().logo_file; }
+  bool IsCopyKindTwoOrThree() const {
+    return return_.facts().copy_kind == 2 || return_.facts().copy_kind == 3;
+  }
+  // The federal barcodes are set up for a personal return, whatever the return is.
+  static constexpr TaxType GetBarcodeReturnType() { return TaxType::kT1; }
   bool IsPriorYearForm() const {
     return entry_.desc.prior_year && return_.facts().prior_year_forms;
   }
@@ -129,6 +134,9 @@ class CPrtPage {
   void DrawTextElem(const TextItem& item);
   // The same, as a part of the data field that is being drawn, if there is one.
   void DrawText(TextItem item);
+  void DrawFontText(const TurnedItem& item);
+  void DrawOutlinedText(const TurnedItem& item, int line_width);
+  // A number without an element draws a box that names it.
   void DrawMacro(const MacroCall& call);
 
   void DrawLine(const Segment& segment, Pen pen, ColourIndex colour);

@@ -23,10 +23,12 @@ struct ReturnFacts {
   int tax_year = 0;
   TaxType tax_type = TaxType::kNone;
   int product_code = 0;
+  int copy_kind = 0;
   bool prior_year_forms = false;  // forms that are marked for it show the year before
   bool test_mode = false;         // pages carry the aids of a form designer
   std::string destination_name;   // "PDF", "SVG" or the printer's
   std::string system_text;
+  std::string logo_file;  // of a professional preparer; empty for none
 };
 
 // A picture's place in device units. On a rotated page the place and the size are turned already.

@@ -143,6 +143,4 @@ void CPrtPage::BlitBitmap(DrawTarget& destination, const Rect& area, int band) {
   target_.CopyPixels({0, Saturate(int64_t{band} * geometry_.cell.height)}, destination, area);
 }
 
-void CPrtPage::DrawMacro(const MacroCall& /*call*/) {}
-
 }  // namespace quillforge

@@ -62,13 +62,17 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
   return pieces;
 }
 
-std::vector<std::string_view> SplitAtWhiteSpace(std::string_view text) {
+std::vector<std::string_view> SplitAtAnyOf(std::string_view text, std::string_view set) {
   std::vector<std::string_view> pieces;
-  while (!(text = TrimLeft(text, kWhiteSpace)).empty()) {
-    pieces.push_back(text.substr(0, text.find_first_of(kWhiteSpace)));
+  while (!(text = TrimLeft(text, set)).empty()) {
+    pieces.push_back(text.substr(0, text.find_first_of(set)));
     text.remove_prefix(pieces.back().size());
   }
   return pieces;
+}
+
+std::vector<std::string_view> SplitAtWhiteSpace(std::string_view text) {
+  return SplitAtAnyOf(text, kWhiteSpace);
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

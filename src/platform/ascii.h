@@ -35,7 +35,8 @@ std::string_view Trim(std::string_view text, std::string_view set = " ");
 // The pieces between the separators, empty ones included: always at least one.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
 
-// The pieces between runs of white space; none is empty.
+// The pieces between runs of the characters in `set`, or of white space; none is empty.
+std::vector<std::string_view> SplitAtAnyOf(std::string_view text, std::string_view set);
 std::vector<std::string_view> SplitAtWhiteSpace(std::string_view text);
 
 // `from` must not be empty. What is put in is not searched again.

@@ -40,7 +40,8 @@ struct ElementPainter {
                                       .a = text.macro_parameter1,
                                       .b = text.macro_parameter2,
                                       .c = static_cast<uint16_t>(text.macro_parameter3)},
-                       .reading_order = static_cast<uint16_t>(text.tag_id)});
+                       .reading_order = static_cast<uint16_t>(text.tag_id),
+                       .file_source = ImageSource::kFileOrMemory});
   }
 
   void operator()(const GraphicElem& graphic) const {

@@ -66,7 +66,8 @@ MacroCall MacroCallOf(const TextItem& item) {
           .colour = item.colour,
           .leader = item.leader,
           .size = item.right_x,
-          .parameters = item.parameters};
+          .parameters = item.parameters,
+          .file_source = item.file_source};
 }
 
 }  // namespace
@@ -227,7 +228,8 @@ void CPrtPage::DrawSymbol(const TextSymbol& symbol, const PlacedText& placed) {
              .text = symbol.name,
              .font = item.font,
              .colour = item.colour,
-             .parameters = item.parameters});
+             .parameters = item.parameters,
+             .file_source = item.file_source});
   cursor_ = cursor;
   SelectFont(item.font);
 }

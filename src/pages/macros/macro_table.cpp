@@ -1,0 +1,31 @@
+#include "pages/macros/macro_table.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace quillforge {
+
+MacroTable::MacroTable() {
+  // One line for each family.
+  AddPageMacros(*this);
+}
+
+const MacroTable& MacroTable::Get() {
+  static const MacroTable table;
+  return table;
+}
+
+const MacroTable::Element* MacroTable::Find(int number) const {
+  const auto found = elements_.find(number);
+  return found == elements_.end() ? nullptr : &found->second;
+}
+
+void MacroTable::Add(int number, Element element) {
+  if (!elements_.emplace(number, std::move(element)).second) {
+    throw std::logic_error(fmt::format("page macro {} has two elements", number));
+  }
+}
+
+}  // namespace quillforge
