@@ -1,0 +1,43 @@
+// The forms of the sample return. Each has a file with its definition and the return's values.
+
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "foundation/tax_types.h"
+#include "sample/accessibility_writer.h"
+#include "sample/enum_texts_writer.h"
+#include "sample/forms_file_writer.h"
+#include "sample/print_queue.h"
+#include "sample/return/sample_return.h"
+
+namespace quillforge::sample {
+
+// The files that all forms share, while they are being put together.
+struct DataFiles {
+  std::filesystem::path folder;  // for a form that has files of its own
+  FormsFileWriter forms = FormsFileWriter();
+  EnumTextsWriter enumerations = EnumTextsWriter();
+  AccessibilityWriter accessibility{kSampleType, kSampleYear};
+};
+
+// The same for the return.
+struct ReturnData {
+  Language language;
+  QueueWriter queue;
+  Bytes fields;
+  std::string paragraphs;
+};
+
+struct SampleForm {
+  const char* code;
+  void (*define)(DataFiles& files);
+  void (*fill)(ReturnData& data);
+};
+
+extern const SampleForm kIdentificationForm;
+extern const SampleForm kIncomeForm;
+extern const SampleForm kDonationsForm;
+
+}  // namespace quillforge::sample

@@ -1,0 +1,54 @@
+#include "sample/return/sample_return.h"
+
+#include <vector>
+
+#include "platform/windows1252.h"
+#include "sample/form_items.h"
+#include "sample/form_map_writer.h"
+#include "sample/return/sample_forms.h"
+
+namespace quillforge::sample {
+namespace {
+
+// In the order of the printed return.
+const SampleForm* const kForms[] = {&kIdentificationForm, &kIncomeForm, &kDonationsForm};
+
+constexpr int kSortLists = 3;
+
+// A digit for each destination: the two agencies come first, and the client is the sixth.
+std::string StatusesOf(std::string_view code) {
+  if (code.starts_with('L')) return "000001";
+  return code.starts_with('K') ? "020001" : "100001";
+}
+
+}  // namespace
+
+HostBuffers MakeSampleReturn(Language language) {
+  constexpr uint32_t kNoonOn14March2025 = 1'741'953'600;
+  ReturnData data{.language = language,
+                  .queue = QueueWriter({.last_name = std::string("Côté-Marsh"_cp1252),
+                                        .first_name = std::string("Hélène"_cp1252),
+                                        .language = language,
+                                        .date = kNoonOn14March2025})};
+  for (const SampleForm* form : kForms) form->fill(data);
+  return {.queue = data.queue.Finish(), .fields = data.fields, .paragraphs = data.paragraphs};
+}
+
+void WriteSampleDataFolder(const std::filesystem::path& folder) {
+  DataFiles files{.folder = folder};
+  FormMapWriter form_map;
+  std::vector<std::string> order;
+  for (const SampleForm* form : kForms) {
+    form->define(files);
+    form_map.Add({.code = form->code, .statuses = StatusesOf(form->code)});
+    order.emplace_back(form->code);
+  }
+  for (int list = 0; list < kSortLists; ++list) AddSortList(files.forms, list, order);
+
+  files.forms.Install(folder, kSampleType, kSampleYear);
+  files.enumerations.Install(folder, kSampleType, kSampleYear);
+  files.accessibility.WriteTo(folder);
+  form_map.Install(folder, kSampleType, kSampleYear);
+}
+
+}  // namespace quillforge::sample
