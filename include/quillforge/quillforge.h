@@ -1,4 +1,36 @@
-/* Quillforge: turns a prepared Canadian income-tax return into its documents. */
+/* Quillforge turns a prepared Canadian income-tax return into its documents: PDF, print jobs,
+ * pages for a web viewer, blank forms and barcode data. This header is valid C and C++.
+ *
+ * Conventions, for every function:
+ *
+ * Threads     A call runs to its end on the caller's thread. Calls must not overlap.
+ * Status      0 is success; the others are listed below. No exception leaves the library.
+ * Text        Zero-terminated Windows-1252. Paths and printer names are the system's own bytes.
+ * Flags       A flag is set when its low byte is not 0.
+ * Inputs      They are only read, and only during the call. A buffer or array may be null when its
+ *             length is 0, and a text where this header says so. Any other null pointer, and a
+ *             negative length, count, year or type, fails the call.
+ * Results     A result block belongs to the host, which releases it with free(). A zero byte, not
+ *             counted in the length, follows its content. For an empty result and after a failure
+ *             the length is 0, no block is made, and the host's pointer keeps its value.
+ *
+ * Arguments that several functions share:
+ *
+ * queue           The print queue: the client block and the records of the return's forms.
+ * fields          The field buffer: the data of the federal barcodes.
+ * paragraphs      The paragraph text that the queue refers to; may be null.
+ * page_indexes    The pages that the user chose, counted from 0 in the order of the forms index.
+ * year            The tax year, in four digits.
+ * type            QUILLFORGE_T1 to QUILLFORGE_T5013.
+ * language        QUILLFORGE_ENGLISH; any other value is French.
+ * data_folder     The folder of the year's data files; null or empty for the library's own folder.
+ * header_text     A text for the identification line of the pages; may be null.
+ * tinted          Flag: the background of a page is tinted by its family of forms.
+ * destination     Flag: the pages are the copy for destination 1, not a copy for no destination.
+ * online          Flag: the host is the online edition, not the consumer edition.
+ * embed_images    Flag: SVG pages carry their pictures instead of linking to them.
+ * reserved        Ignored.
+ */
 
 #ifndef QUILLFORGE_QUILLFORGE_H_
 #define QUILLFORGE_QUILLFORGE_H_
@@ -11,8 +43,151 @@
 extern "C" {
 #endif
 
+enum QuillforgeReturnType {
+  QUILLFORGE_T1 = 1,   /* individual */
+  QUILLFORGE_T2 = 2,   /* corporation */
+  QUILLFORGE_T3 = 3,   /* trust */
+  QUILLFORGE_T5013 = 4 /* partnership */
+};
+
+enum QuillforgeLanguage { QUILLFORGE_ENGLISH = 1, QUILLFORGE_FRENCH = 2 };
+
+enum QuillforgeStatus {
+  QUILLFORGE_OK = 0,
+  /* GetPDF and WritePDF_ZarmoKWN */
+  QUILLFORGE_NO_RESOURCES = 3,       /* zqwres.dll is not beside the library */
+  QUILLFORGE_EMPTY_PDF = 5,          /* no page is selected */
+  QUILLFORGE_PDF_NOT_STARTED = 101,  /* a null or negative argument, or no memory */
+  QUILLFORGE_NO_RETURN = 102,        /* reserved: no return object */
+  QUILLFORGE_INIT_FAILED = 103,      /* reserved: the return was not initialised */
+  QUILLFORGE_LOAD_FAILED = 104,      /* the return could not be laid out */
+  QUILLFORGE_DOCUMENT_FAILED = 105,  /* the document could not be begun or completed */
+  QUILLFORGE_PAGE_FAILED = 106,      /* a page could not be drawn */
+  /* GetSVGPages, GetBlankForm and ExpandBuffer */
+  QUILLFORGE_FAILED = 6,
+  QUILLFORGE_NO_PAGES = 7,           /* GetSVGPages only; the forms index is delivered */
+  /* Print */
+  QUILLFORGE_PRINT_FAILED = 200
+};
+
+/* Prints the pages of `page_indexes`, as one job, on the CUPS printer `printer_name` (its first
+ * 64 characters). With no page selected nothing is printed.
+ *
+ * Answers QUILLFORGE_PRINT_FAILED when the resource library is missing, the printer cannot be
+ * opened, the return cannot be loaded, or a sheet or the job fails. */
+QUILLFORGE_API int32_t Print(const char* printer_name,
+                             const void* queue, int32_t queue_length,
+                             const void* fields, int32_t fields_length,
+                             const char* paragraphs,
+                             const int32_t* page_indexes, int32_t page_index_count,
+                             int32_t year, int32_t type, int32_t language,
+                             const char* data_folder);
+
+/* Renders a return as a PDF in memory: `*pdf`, of `*pdf_length` bytes. A page is rendered when
+ * it passes every filter that is given:
+ *
+ * page_indexes         No filter when the count is 0, or when one of the next four flags is set.
+ * federal, quebec, alberta, destination5
+ *                      Flags: the forms that go to any of these. A T2 return is laid out in French
+ *                      for `quebec`.
+ * form_names           Three-character codes; a form is known by the code of its base form.
+ * co17, co17_annex     Flags: the forms of the CO-17 return, or else of its annex, in French.
+ * efiled               Flag: the return is filed electronically, so a jurisdiction gets only the
+ *                      forms that must still be sent to it.
+ * filing_method1, filing_method2
+ *                      Flags: the forms that can be filed with the federal, the Quebec authority.
+ * without_barcodes     Flag, T1: barcode pages belong to no jurisdiction, and in the older years
+ *                      all are left out. Selects the program code "000X03".
+ *
+ * The other arguments:
+ *
+ * tagged               Flag: the document is tagged for accessibility (PDF/UA-1).
+ * header_code          -53 or -52 selects the program code "000X05" or "000X06".
+ * password             Needed to open the document; null or empty for none.
+ *
+ * Answers 0, 3, 5 or 101 to 106. */
+QUILLFORGE_API int32_t GetPDF(const void* queue, int32_t queue_length,
+                              const void* fields, int32_t fields_length,
+                              const char* paragraphs,
+                              const int32_t* page_indexes, int32_t page_index_count,
+                              const char* const* form_names, int32_t form_name_count,
+                              int32_t federal, int32_t quebec, int32_t alberta,
+                              int32_t destination5, int32_t co17, int32_t co17_annex,
+                              int32_t efiled, int32_t filing_method1, int32_t filing_method2,
+                              int32_t without_barcodes,
+                              int32_t tinted, int32_t destination, int32_t reserved,
+                              int32_t online, int32_t tagged,
+                              int32_t year, int32_t type, int32_t language,
+                              int32_t header_code, const char* data_folder,
+                              const char* header_text, const char* password,
+                              void** pdf, int32_t* pdf_length);
+
+/* Renders a return for a web viewer. `*pages` holds one SVG document for each page, one behind the
+ * other, with a transparent rectangle over each field. `*index` holds the forms index, an XML text
+ * that describes every page and field.
+ *
+ * page_indexes         All pages when the count is 0. The index always lists all pages.
+ * xaml                 Flag: XAML canvases, without field rectangles, instead of SVG.
+ * use_image_path       Flag: pages link to their pictures under `image_path` (null or empty for
+ *                      "./"), not under the path of an earlier call. The index then gives the T1
+ *                      barcode pages no jurisdiction.
+ * index_only_sorted, index_only
+ *                      Flags: only the index is made, without fields; with the first, in the order
+ *                      of a printed return.
+ *
+ * Answers 0, QUILLFORGE_FAILED, or QUILLFORGE_NO_PAGES when there is an index but no page. */
+QUILLFORGE_API int32_t GetSVGPages(const void* queue, int32_t queue_length,
+                                   const void* fields, int32_t fields_length,
+                                   const char* paragraphs,
+                                   const int32_t* page_indexes, int32_t page_index_count,
+                                   int32_t xaml, int32_t use_image_path,
+                                   int32_t tinted, int32_t destination, int32_t reserved,
+                                   int32_t embed_images, int32_t online,
+                                   int32_t index_only_sorted, int32_t index_only,
+                                   int32_t year, int32_t type, int32_t language,
+                                   const char* data_folder, const char* image_path,
+                                   const char* header_text,
+                                   void** index, int32_t* index_length,
+                                   void** pages, int32_t* pages_length);
+
+/* Renders the empty form `form_code` (three characters) as GetSVGPages renders a return. A form
+ * that does not exist, or a null code, succeeds with both lengths 0.
+ *
+ * Answers 0 or QUILLFORGE_FAILED. */
+QUILLFORGE_API int32_t GetBlankForm(const char* form_code,
+                                    int32_t destination, int32_t embed_images,
+                                    int32_t year, int32_t type, int32_t language,
+                                    const char* data_folder, const char* image_path,
+                                    void** index, int32_t* index_length,
+                                    void** pages, int32_t* pages_length);
+
+/* Expands the value, paragraph and token markers of a barcode-data template into `*text`, of
+ * `*text_length` bytes (at most 655,350).
+ *
+ * Answers 0 or QUILLFORGE_FAILED. */
+QUILLFORGE_API int32_t ExpandBuffer(const char* template_text, const char* paragraphs,
+                                    int32_t year, int32_t type, int32_t language,
+                                    const char* data_folder,
+                                    void** text, int32_t* text_length);
+
 /* Answers 1 and touches nothing: a host's test that the library is loaded. */
 QUILLFORGE_API int32_t StatusCheckNative(void);
+
+/* Writes forms of a return as an untagged PDF file, for the professional edition. The file appears
+ * whole or not at all; a failure leaves an existing one as it was.
+ *
+ * form_list            Form codes with commas between them, each with an optional point and page
+ *                      number: "F01, S03.2". Null or empty for all pages.
+ * overwrite            Flag. When it is clear and `path` exists, the call succeeds at once.
+ *
+ * Answers 0, 3, 5 or 101 to 106. */
+QUILLFORGE_API int32_t WritePDF_ZarmoKWN(const char* path, const char* form_list, int32_t overwrite,
+                                         const void* queue, int32_t queue_length,
+                                         const void* fields, int32_t fields_length,
+                                         const char* paragraphs,
+                                         int32_t tinted, int32_t destination, int32_t reserved,
+                                         int32_t year, int32_t type, int32_t language,
+                                         const char* header_text, const char* data_folder);
 
 #ifdef __cplusplus
 }

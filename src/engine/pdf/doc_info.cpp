@@ -1,4 +1,4 @@
-#include "engine/jobs/pdf_doc_info.h"
+#include "engine/pdf/doc_info.h"
 
 #include <fmt/printf.h>
 

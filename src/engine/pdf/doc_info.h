@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/jobs/page_filter.h"
+#include "engine/pdf/page_filter.h"
 #include "foundation/queue/client_info.h"
 #include "output/pdf/tax_pdf.h"
 

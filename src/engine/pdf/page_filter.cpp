@@ -1,4 +1,4 @@
-#include "engine/jobs/page_filter.h"
+#include "engine/pdf/page_filter.h"
 
 #include <algorithm>
 #include <optional>

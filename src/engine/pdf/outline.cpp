@@ -1,4 +1,4 @@
-#include "engine/jobs/pdf_outline.h"
+#include "engine/pdf/outline.h"
 
 #include <span>
 #include <string_view>
