@@ -115,6 +115,21 @@ class CTaxRet {
   int GetCellHeight() const { return data_.geometry.cell.height; }
   int GetLineWidth() const;
 
+  // ---- Questions about pages (page_queries.cpp). A position outside the table gives false or 0.
+
+  bool IsPageSelected(size_t page) const;
+  int GetPageFlag(size_t page) const;
+  int GetFormOccurrence(size_t page) const;
+
+  // Whether the form may carry the user's watermark.
+  bool IsWatermarkForm(std::string_view form_code) const;
+
+  // For the current form, which is that of the page last read back. Valid until the next load.
+  std::string_view GetWatermarkText() const;
+
+  // Most names come from the resource library, and are empty unless it is loaded.
+  static std::string GetDestinationName(int destination);
+
   // ---- Drawing (rendering.cpp)
 
   // Fixes the geometry of the job's pages. One that has an extent of 0 is ignored, and so is a

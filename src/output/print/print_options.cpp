@@ -1,33 +1,17 @@
 #include "output/print/print_options.h"
 
+#include "foundation/selection/form_types.h"
 #include "foundation/selection/non_agency_forms.h"
+#include "foundation/selection/page_kinds.h"
 #include "platform/ascii.h"
 
 namespace quillforge {
 namespace {
 
-constexpr int kFederalDestination = 0;
-constexpr int kQuebecDestination = 1;
-
-bool IsChosen(const PageKindChoice& choice, int page_kind) {
-  switch (page_kind) {
-    case 1:
-      return choice.kind_1;
-    case 2:
-      return choice.kind_2;
-    case 3:
-      return choice.kind_3;
-    case 4:
-      return choice.kind_4;
-    case 5:
-      return choice.kind_5;
-    case 6:
-    case 8:
-    case 10:
-      return choice.kinds_6_8_10;
-    default:
-      return false;
-  }
+bool IsChosen(const PageKindChoice& choice, const PageEntry& page) {
+  return (choice.kind_1 && IsPageKind1(page)) || (choice.kind_2 && IsPageKind2(page)) ||
+         (choice.kind_3 && IsPageKind3(page)) || (choice.kind_4 && IsPageKind4(page)) ||
+         (choice.kind_5 && IsPageKind5(page)) || (choice.kinds_6_8_10 && IsPageKind6To10(page));
 }
 
 }  // namespace
@@ -43,7 +27,7 @@ bool IsPageForDestination(const PrintOptions& options, int destination, const Pa
 bool IsPageSelected(const PrintOptions& options, const PageEntry& page) {
   if (options.selection == PageSelection::kEveryPage) return true;
   if (options.selection == PageSelection::kMarkedPages) return page.selected;
-  return (options.kinds.marked && page.selected) || IsChosen(options.kinds, page.desc.page_kind);
+  return (options.kinds.marked && page.selected) || IsChosen(options.kinds, page);
 }
 
 }  // namespace quillforge
