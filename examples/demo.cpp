@@ -44,15 +44,15 @@ std::string MakePdf(const TaxReturn& tax_return, bool tagged) {
   const auto& [queue, fields, paragraphs] = tax_return.buffers;
   void* pdf = nullptr;
   int32_t length = 0;
-  Check("GetPDF",
-        GetPDF(queue.data(), LengthOf(queue), fields.data(), LengthOf(fields), paragraphs.c_str(),
-               /*page_indexes=*/nullptr, 0, /*form_names=*/nullptr, 0, /*federal=*/0, /*quebec=*/0,
-               /*alberta=*/0, /*destination5=*/0, /*co17=*/0, /*co17_annex=*/0, /*efiled=*/0,
-               /*filing_method1=*/0, /*filing_method2=*/0, /*without_barcodes=*/0, /*tinted=*/0,
-               /*destination=*/0, /*reserved=*/0, /*online=*/0, tagged, sample::kSampleYear,
-               QUILLFORGE_T1, tax_return.language, /*header_code=*/0,
-               tax_return.data_folder.c_str(), /*header_text=*/nullptr, /*password=*/nullptr, &pdf,
-               &length));
+  Check(
+      "GetPDF",
+      GetPDF(queue.data(), LengthOf(queue), fields.data(), LengthOf(fields), paragraphs.c_str(),
+             /*page_indexes=*/nullptr, 0, /*form_names=*/nullptr, 0, /*federal=*/0, /*quebec=*/0,
+             /*alberta=*/0, /*destination5=*/0, /*co17=*/0, /*co17_annex=*/0, /*efiled=*/0,
+             /*filing_method1=*/0, /*filing_method2=*/0, /*without_barcodes=*/0, /*tinted=*/0,
+             /*destination=*/0, /*reserved=*/0, /*online=*/0, tagged, sample::kSampleYear,
+             QUILLFORGE_T1, tax_return.language, /*header_code=*/0, tax_return.data_folder.c_str(),
+             /*header_text=*/nullptr, /*password=*/nullptr, &pdf, &length));
   return Take(pdf, length);
 }
 
@@ -71,8 +71,8 @@ void MakeDocuments(const path& out) {
   sample::WriteSampleDataFolder(data_folder);
   const TaxReturn english{sample::MakeSampleReturn(quillforge::Language::kEnglish),
                           QUILLFORGE_ENGLISH, data_folder};
-  const TaxReturn french{sample::MakeSampleReturn(quillforge::Language::kFrench),
-                         QUILLFORGE_FRENCH, data_folder};
+  const TaxReturn french{sample::MakeSampleReturn(quillforge::Language::kFrench), QUILLFORGE_FRENCH,
+                         data_folder};
 
   sample::WriteFile(out / "return-en.pdf", MakePdf(english, /*tagged=*/true));
   sample::WriteFile(out / "return-fr.pdf", MakePdf(french, /*tagged=*/true));

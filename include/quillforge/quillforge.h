@@ -55,17 +55,17 @@ enum QuillforgeLanguage { QUILLFORGE_ENGLISH = 1, QUILLFORGE_FRENCH = 2 };
 enum QuillforgeStatus {
   QUILLFORGE_OK = 0,
   /* GetPDF and WritePDF_ZarmoKWN */
-  QUILLFORGE_NO_RESOURCES = 3,       /* zqwres.dll is not beside the library */
-  QUILLFORGE_EMPTY_PDF = 5,          /* no page is selected */
-  QUILLFORGE_PDF_NOT_STARTED = 101,  /* a null or negative argument, or no memory */
-  QUILLFORGE_NO_RETURN = 102,        /* reserved: no return object */
-  QUILLFORGE_INIT_FAILED = 103,      /* reserved: the return was not initialised */
-  QUILLFORGE_LOAD_FAILED = 104,      /* the return could not be laid out */
-  QUILLFORGE_DOCUMENT_FAILED = 105,  /* the document could not be begun or completed */
-  QUILLFORGE_PAGE_FAILED = 106,      /* a page could not be drawn */
+  QUILLFORGE_NO_RESOURCES = 3,      /* zqwres.dll is not beside the library */
+  QUILLFORGE_EMPTY_PDF = 5,         /* no page is selected */
+  QUILLFORGE_PDF_NOT_STARTED = 101, /* a null or negative argument, or no memory */
+  QUILLFORGE_NO_RETURN = 102,       /* reserved: no return object */
+  QUILLFORGE_INIT_FAILED = 103,     /* reserved: the return was not initialised */
+  QUILLFORGE_LOAD_FAILED = 104,     /* the return could not be laid out */
+  QUILLFORGE_DOCUMENT_FAILED = 105, /* the document could not be begun or completed */
+  QUILLFORGE_PAGE_FAILED = 106,     /* a page could not be drawn */
   /* GetSVGPages, GetBlankForm and ExpandBuffer */
   QUILLFORGE_FAILED = 6,
-  QUILLFORGE_NO_PAGES = 7,           /* GetSVGPages only; the forms index is delivered */
+  QUILLFORGE_NO_PAGES = 7, /* GetSVGPages only; the forms index is delivered */
   /* Print */
   QUILLFORGE_PRINT_FAILED = 200
 };
@@ -75,13 +75,10 @@ enum QuillforgeStatus {
  *
  * Answers QUILLFORGE_PRINT_FAILED when the resource library is missing, the printer cannot be
  * opened, the return cannot be loaded, or a sheet or the job fails. */
-QUILLFORGE_API int32_t Print(const char* printer_name,
-                             const void* queue, int32_t queue_length,
-                             const void* fields, int32_t fields_length,
-                             const char* paragraphs,
-                             const int32_t* page_indexes, int32_t page_index_count,
-                             int32_t year, int32_t type, int32_t language,
-                             const char* data_folder);
+QUILLFORGE_API int32_t Print(const char* printer_name, const void* queue, int32_t queue_length,
+                             const void* fields, int32_t fields_length, const char* paragraphs,
+                             const int32_t* page_indexes, int32_t page_index_count, int32_t year,
+                             int32_t type, int32_t language, const char* data_folder);
 
 /* Renders a return as a PDF in memory: `*pdf`, of `*pdf_length` bytes. A page is rendered when
  * it passes every filter that is given:
@@ -106,21 +103,15 @@ QUILLFORGE_API int32_t Print(const char* printer_name,
  * password             Needed to open the document; null or empty for none.
  *
  * Answers 0, 3, 5 or 101 to 106. */
-QUILLFORGE_API int32_t GetPDF(const void* queue, int32_t queue_length,
-                              const void* fields, int32_t fields_length,
-                              const char* paragraphs,
-                              const int32_t* page_indexes, int32_t page_index_count,
-                              const char* const* form_names, int32_t form_name_count,
-                              int32_t federal, int32_t quebec, int32_t alberta,
-                              int32_t destination5, int32_t co17, int32_t co17_annex,
-                              int32_t efiled, int32_t filing_method1, int32_t filing_method2,
-                              int32_t without_barcodes,
-                              int32_t tinted, int32_t destination, int32_t reserved,
-                              int32_t online, int32_t tagged,
-                              int32_t year, int32_t type, int32_t language,
-                              int32_t header_code, const char* data_folder,
-                              const char* header_text, const char* password,
-                              void** pdf, int32_t* pdf_length);
+QUILLFORGE_API int32_t
+GetPDF(const void* queue, int32_t queue_length, const void* fields, int32_t fields_length,
+       const char* paragraphs, const int32_t* page_indexes, int32_t page_index_count,
+       const char* const* form_names, int32_t form_name_count, int32_t federal, int32_t quebec,
+       int32_t alberta, int32_t destination5, int32_t co17, int32_t co17_annex, int32_t efiled,
+       int32_t filing_method1, int32_t filing_method2, int32_t without_barcodes, int32_t tinted,
+       int32_t destination, int32_t reserved, int32_t online, int32_t tagged, int32_t year,
+       int32_t type, int32_t language, int32_t header_code, const char* data_folder,
+       const char* header_text, const char* password, void** pdf, int32_t* pdf_length);
 
 /* Renders a return for a web viewer. `*pages` holds one SVG document for each page, one behind the
  * other, with a transparent rectangle over each field. `*index` holds the forms index, an XML text
@@ -136,38 +127,33 @@ QUILLFORGE_API int32_t GetPDF(const void* queue, int32_t queue_length,
  *                      of a printed return.
  *
  * Answers 0, QUILLFORGE_FAILED, or QUILLFORGE_NO_PAGES when there is an index but no page. */
-QUILLFORGE_API int32_t GetSVGPages(const void* queue, int32_t queue_length,
-                                   const void* fields, int32_t fields_length,
-                                   const char* paragraphs,
+QUILLFORGE_API int32_t GetSVGPages(const void* queue, int32_t queue_length, const void* fields,
+                                   int32_t fields_length, const char* paragraphs,
                                    const int32_t* page_indexes, int32_t page_index_count,
-                                   int32_t xaml, int32_t use_image_path,
-                                   int32_t tinted, int32_t destination, int32_t reserved,
-                                   int32_t embed_images, int32_t online,
-                                   int32_t index_only_sorted, int32_t index_only,
+                                   int32_t xaml, int32_t use_image_path, int32_t tinted,
+                                   int32_t destination, int32_t reserved, int32_t embed_images,
+                                   int32_t online, int32_t index_only_sorted, int32_t index_only,
                                    int32_t year, int32_t type, int32_t language,
                                    const char* data_folder, const char* image_path,
-                                   const char* header_text,
-                                   void** index, int32_t* index_length,
+                                   const char* header_text, void** index, int32_t* index_length,
                                    void** pages, int32_t* pages_length);
 
 /* Renders the empty form `form_code` (three characters) as GetSVGPages renders a return. A form
  * that does not exist, or a null code, succeeds with both lengths 0.
  *
  * Answers 0 or QUILLFORGE_FAILED. */
-QUILLFORGE_API int32_t GetBlankForm(const char* form_code,
-                                    int32_t destination, int32_t embed_images,
-                                    int32_t year, int32_t type, int32_t language,
-                                    const char* data_folder, const char* image_path,
-                                    void** index, int32_t* index_length,
+QUILLFORGE_API int32_t GetBlankForm(const char* form_code, int32_t destination,
+                                    int32_t embed_images, int32_t year, int32_t type,
+                                    int32_t language, const char* data_folder,
+                                    const char* image_path, void** index, int32_t* index_length,
                                     void** pages, int32_t* pages_length);
 
 /* Expands the value, paragraph and token markers of a barcode-data template into `*text`, of
  * `*text_length` bytes (at most 655,350).
  *
  * Answers 0 or QUILLFORGE_FAILED. */
-QUILLFORGE_API int32_t ExpandBuffer(const char* template_text, const char* paragraphs,
-                                    int32_t year, int32_t type, int32_t language,
-                                    const char* data_folder,
+QUILLFORGE_API int32_t ExpandBuffer(const char* template_text, const char* paragraphs, int32_t year,
+                                    int32_t type, int32_t language, const char* data_folder,
                                     void** text, int32_t* text_length);
 
 /* Answers 1 and touches nothing: a host's test that the library is loaded. */
@@ -184,10 +170,10 @@ QUILLFORGE_API int32_t StatusCheckNative(void);
 QUILLFORGE_API int32_t WritePDF_ZarmoKWN(const char* path, const char* form_list, int32_t overwrite,
                                          const void* queue, int32_t queue_length,
                                          const void* fields, int32_t fields_length,
-                                         const char* paragraphs,
-                                         int32_t tinted, int32_t destination, int32_t reserved,
-                                         int32_t year, int32_t type, int32_t language,
-                                         const char* header_text, const char* data_folder);
+                                         const char* paragraphs, int32_t tinted,
+                                         int32_t destination, int32_t reserved, int32_t year,
+                                         int32_t type, int32_t language, const char* header_text,
+                                         const char* data_folder);
 
 #ifdef __cplusplus
 }

@@ -7,7 +7,7 @@
 
 #include "engine/tax_ret.h"
 #include "foundation/forms/form_code.h"
-#include "pages/images/resource_library.h"
+#include "foundation/images/resource_library.h"
 
 namespace quillforge {
 namespace {
@@ -41,7 +41,8 @@ bool CTaxRet::IsWatermarkForm(std::string_view form_code) const {
   const bool filed = data_.options.return_data;
   switch (data_.tax_type) {
     case TaxType::kT1:
-      return !IsFormAmong(form_code, "S69 A69") && !(filed && IsFormAmong(form_code, "K97 K98 K99"));
+      return !IsFormAmong(form_code, "S69 A69") &&
+             !(filed && IsFormAmong(form_code, "K97 K98 K99"));
     case TaxType::kT2:
       return !(data_.tax_year > 2011 && IsFormAmong(form_code, "VC1")) &&
              !(filed && IsFormAmong(form_code, "Y90 Y91"));

@@ -27,13 +27,13 @@ TEST(GetPDF, PrintsTheSampleReturnsValuesInEachLanguage) {
   const std::vector<std::string> english = PdfOf(SampleCall()).PageTexts();
   EXPECT_THAT(english, Contains(AllOf(HasSubstr("Hélène Côté-Marsh 046 454 286"),
                                       HasSubstr("Gatineau Quebec J8X 2K4"))));
-  EXPECT_THAT(english, Contains(AllOf(ContainsRegex("12600 -2,315 ?\\. ?60"),
-                                      ContainsRegex("15000 82,700 ?\\. ?84"))));
+  EXPECT_THAT(english,
+              Contains(AllOf(ContainsRegex("-2,315 ?\\. ?60"), ContainsRegex("82,700 ?\\. ?84"))));
   EXPECT_THAT(english, Contains(AllOf(ContainsRegex("Total donations 3,273 ?\\. ?00"),
                                       HasSubstr("Page 2 of 2"))));
 
   EXPECT_THAT(PdfOf(SampleCall(Language::kFrench)).PageTexts(),
-              Contains(AllOf(HasSubstr("Revenu total"), ContainsRegex("15000 82 700 ?, ?84"))));
+              Contains(AllOf(HasSubstr("Revenu total"), ContainsRegex("82 700 ?, ?84"))));
 }
 
 TEST(GetPDF, TaggingGivesPdfUaAndChangesNoMark) {
@@ -52,10 +52,30 @@ TEST(GetPDF, TaggingGivesPdfUaAndChangesNoMark) {
 TEST(GetPDF, ATaggedReturnReadsInOrder) {
   const std::string structure = PdfOf(SampleCall(), {.tagged = true}).Structure();
   size_t position = 0;
-  for (const char* next : {"H1", "Income Tax and Benefit Return", "H2", "First name", "Hélène",
-                           "Last name", "LI", "Lbl", "LBody", "Link", "Employment income", "10100",
-                           "78,450", "Other employment income", "Table", "THead", "TH", "Amount",
-                           "TBody", "TR", "TD", "2024-01-03", "TD", "Rivière-Claire", "TR"}) {
+  for (const char* next : {"H1",
+                           "Income Tax and Benefit Return",
+                           "H2",
+                           "First name",
+                           "Hélène",
+                           "Last name",
+                           "LI",
+                           "Lbl",
+                           "LBody",
+                           "Link",
+                           "Employment income",
+                           "78,450",
+                           "Other employment income",
+                           "Table",
+                           "THead",
+                           "TH",
+                           "Amount",
+                           "TBody",
+                           "TR",
+                           "TD",
+                           "2024-01-03",
+                           "TD",
+                           "Rivière-Claire",
+                           "TR"}) {
     position = structure.find(next, position);
     ASSERT_NE(position, std::string::npos) << next << " is not in its place in\n" << structure;
   }

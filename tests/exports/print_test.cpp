@@ -29,9 +29,10 @@ TEST(Print, SendsTheSelectedPagesAsOneJob) {
 }
 
 // Text extraction orders and spaces the same marks differently, so the characters are compared.
+// How many dots a leader has depends on the printer's resolution.
 std::vector<std::string> SortedCharacters(std::vector<std::string> pages) {
   for (std::string& page : pages) {
-    std::erase(page, ' ');
+    std::erase_if(page, [](char c) { return c == ' ' || c == '.'; });
     std::ranges::sort(page);
   }
   return pages;

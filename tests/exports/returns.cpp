@@ -22,7 +22,11 @@ PlainCall::PlainCall(const std::vector<std::string>& codes, int tax_year, TaxTyp
       form.desc.landscape = code.ends_with('L');
       form.head.Height(3000)
           .Text({.x = 1000, .y = 1000, .text = code + LetterOf(in)})
-          .Field({.number = kValueField, .x = 1000, .y = 2000, .type = FORMSSTRINGLCODE, .length = 80});
+          .Field({.number = kValueField,
+                  .x = 1000,
+                  .y = 2000,
+                  .type = FORMSSTRINGLCODE,
+                  .length = 80});
       form.AddTo(forms, in);
     }
     queue.StartForm(code, instance++).EndForm();

@@ -6,9 +6,9 @@
 
 #include "engine/exports/host_arguments.h"
 #include "engine/exports/job.h"
+#include "foundation/images/resource_library.h"
 #include "foundation/selection/barcode_pages.h"
 #include "output/print/print_job.h"
-#include "pages/images/resource_library.h"
 #include "quillforge/quillforge.h"
 
 namespace quillforge {
