@@ -71,9 +71,10 @@ struct PdfChoices {
   int header_code = 0;
 };
 
-inline HostAnswer CallGetPDF(const HostCall& call, const PdfChoices& choices = {}) {
+inline HostAnswer CallGetPDF(const HostCall& call, const PdfChoices& choices = {},
+                             decltype(&GetPDF) get_pdf = GetPDF) {
   HostBlock pdf;
-  const int32_t status = GetPDF(
+  const int32_t status = get_pdf(
       call.buffers.queue.data(), call.queue_length(), call.buffers.fields.data(),
       call.fields_length(), call.buffers.paragraphs.c_str(), call.page_indexes.data(),
       call.page_index_count(), choices.form_names.data(),

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "sample/form_map_writer.h"
+#include "sample/map_file_writer.h"
 #include "tests/exports/returns.h"
 #include "tests/support/pdf_file.h"
 
@@ -65,6 +66,17 @@ TEST(PageFilter, ACorporationsQuebecCopyIsInFrench) {
   const PlainCall call({"B01", "U01"}, 2018, TaxType::kT2);
   EXPECT_EQ(PagesOf(call, {.federal = true}), "B01E");
   EXPECT_EQ(PagesOf(call, {.quebec = true}), "U01F");
+}
+
+TEST(PageFilter, TheCo17ListsComeFromTheMapFile) {
+  const PlainCall call({"B01", "U01", "U02", "X01"}, 2023, TaxType::kT2);
+  EXPECT_EQ(PagesOf(call, {.co17 = true}), "status 5");
+  sample::MapFileWriter()
+      .Setting("PDFCO17", "U02  U01")
+      .Setting("PDFCO17ANNEX", "X01")
+      .Install(call.folder.path(), call.type, FilingAuthority::kQuebec, call.year);
+  EXPECT_EQ(PagesOf(call, {.co17_annex = true}), "X01F");
+  EXPECT_EQ(PagesOf(call, {.co17 = true, .co17_annex = true}), "U01F U02F");
 }
 
 }  // namespace
