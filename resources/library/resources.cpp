@@ -1,18 +1,13 @@
 // The resource library's texts and its one entry point.
 
+#include "resources/library/resources.h"
+
 #include <algorithm>
-#include <span>
-#include <string_view>
 
 #include "foundation/images/resource_entry.h"
 
 namespace quillforge {
 namespace {
-
-struct Resource {
-  int id;
-  std::string_view bytes;
-};
 
 // The names of the print destinations.
 constexpr Resource kStrings[] = {
@@ -26,7 +21,6 @@ constexpr Resource kStrings[] = {
     {58198, "Other\nrecipients"},
     {58199, "Office copy"},
     {58200, "Archive copy"},
-    {58201, "Working copy"},
     {58202, "Signature copy"},
     {58203, "Preparer copy"},
 };
@@ -40,7 +34,7 @@ ResourceData Find(std::span<const Resource> resources, int id) {
 }  // namespace
 
 ResourceData QuillforgeFindResource(ResourceKind kind, int id) {
-  return kind == ResourceKind::kString ? Find(kStrings, id) : ResourceData();
+  return kind == ResourceKind::kString ? Find(kStrings, id) : Find(Bitmaps(), id);
 }
 
 }  // namespace quillforge

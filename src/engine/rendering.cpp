@@ -63,8 +63,10 @@ class CTaxRet::View final : public ReturnView {
     return item ? std::optional(std::move(item->bytes)) : std::nullopt;
   }
 
-  bool DrawGraphic(const GraphicPlacement& /*graphic*/, DrawTarget& /*target*/) override {
-    return false;
+  bool DrawGraphic(const GraphicPlacement& graphic, DrawTarget& target) override {
+    const GraphicFilter filter = {.product_code = facts_.product_code,
+                                  .return_data = return_.data_.options.return_data};
+    return return_.graphics_.DrawGraphic(graphic, filter, target);
   }
 
  private:

@@ -44,6 +44,7 @@ void CTaxRet::Release() {
   loaded_ = false;
   unit_cursor_ = 0;
   saved_ = {};
+  graphics_.ResetPdfImages();
   data_.inputs = {};
   data_.client.key.client = 0;
   ClearPages();

@@ -23,6 +23,7 @@
 #include "engine/return_data.h"
 #include "pages/draw_target.h"
 #include "pages/form_cache.h"
+#include "pages/images/page_graphics.h"
 #include "pages/tax_font.h"
 
 namespace quillforge {
@@ -171,6 +172,7 @@ class CTaxRet {
   std::string watermark_;
   FormCache form_cache_;
   CTaxFont fonts_;
+  PageGraphics graphics_;
   int unit_cursor_ = 0;
   bool geometry_set_ = false;
   bool initialised_ = false;

@@ -96,6 +96,18 @@ struct TableImage {
   TextAnchor anchor = TextAnchor::kStart;
 };
 
+// The pixels of a picture, from the top row down. Each row starts on a new byte.
+struct RawPixels {
+  enum class Format {
+    kRgb,            // a byte each of red, green and blue
+    kBlackAndWhite,  // one bit, which is set for white
+  };
+
+  Size size;
+  Format format = Format::kRgb;
+  Bytes bytes;
+};
+
 // A picture that LoadRawImage has put into a document.
 struct LoadedImage {
   int handle = 0;
@@ -134,9 +146,8 @@ class DrawTarget {
 
   // Only a viewer refers to pictures.
   virtual void DrawTableImage(const TableImage& /*image*/) {}
-  // Only a document stores them: red, green and blue for each pixel, from the top row down. The
-  // handle serves on all of its pages.
-  virtual std::optional<int> LoadRawImage(Size /*size*/, ByteView /*rgb*/) { return std::nullopt; }
+  // Only a document stores them. The handle serves on all of its pages.
+  virtual std::optional<int> LoadRawImage(const RawPixels& /*pixels*/) { return std::nullopt; }
   virtual void DrawLoadedImage(const LoadedImage& /*image*/) {}
 
   // A solid blue and a hatched red pie that show what a device makes of colour.

@@ -65,6 +65,7 @@ class CDib {
   // (0, 0) when empty.
   Size GetSize() const { return layout_.size; }
   const DibLayout& layout() const { return layout_; }
+  ByteView rows() const { return rows_; }
   // The colour table, or the halftones that stand in for it.
   const CPalette& palette() const { return halftones_ ? *halftones_ : colours_; }
   // From the top row down; none without rows. An index beyond the colour table is black.

@@ -1,5 +1,7 @@
 #include "output/pdf/pdf_target.h"
 
+#include "output/images/image_table.h"
+
 namespace quillforge {
 namespace {
 
@@ -43,6 +45,21 @@ void PdfTarget::DrawLine(Point from, Point to, const Stroke& stroke) {
   pdf_.LineTo(to);
   if (stroke.dotted) pdf_.SetDash(false);
   pdf_.EndItem(artifact);
+}
+
+std::optional<int> PdfTarget::LoadRawImage(const RawPixels& pixels) {
+  const bool is_rgb = pixels.format == RawPixels::Format::kRgb;
+  const int handle = pdf_.LoadRawImage({.pixels = pixels.bytes,
+                                        .size = pixels.size,
+                                        .components = is_rgb ? 3 : 1,
+                                        .bits_per_component = is_rgb ? 8 : 1});
+  return handle < 0 ? std::nullopt : std::optional(handle);
+}
+
+void PdfTarget::DrawLoadedImage(const LoadedImage& image) {
+  const std::string_view alt_text =
+      image.table_id ? GetImageAltText(*image.table_id, pdf_.language()) : "Image";
+  pdf_.DrawImage(image.top_left, image.pixel_rows, image.handle, image.scale, alt_text);
 }
 
 }  // namespace quillforge

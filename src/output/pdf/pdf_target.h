@@ -20,6 +20,8 @@ class PdfTarget final : public DrawTarget {
   void DrawOutlinedText(const TurnedText& text, int line_width) override;
   void FillRect(const Rect& rect, ColorRef colour) override { pdf_.FillRect(rect, colour); }
   void DrawLine(Point from, Point to, const Stroke& stroke) override;
+  std::optional<int> LoadRawImage(const RawPixels& pixels) override;
+  void DrawLoadedImage(const LoadedImage& image) override;
 
  private:
   CTaxPDF& pdf_;
