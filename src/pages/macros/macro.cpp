@@ -103,6 +103,17 @@ void Macro::WriteOwnText(ColourIndex ink) const {
                  .file_source = file_source});
 }
 
+TurnedItem Macro::TurnedOwnText(std::string_view usual_font, ColorRef usual_ink) const {
+  constexpr ColorRef kMidGrey = 0x808080;
+  const ColorRef ink = page.palette().options().in_colour ? usual_ink : kMidGrey;
+  return {.at = at(),
+          .text = text,
+          .font = FontOr(usual_font),
+          .degrees = parameters.a / 10.0,
+          .justify = justify,
+          .colour = colour == kDefaultColour ? ink : page.GetColour(colour)};
+}
+
 void Macro::DrawGraphic(std::string_view name, Point where, int height,
                         ImageAnchor placed_by) const {
   page.DrawImage({.x = where.x, .y = where.y, .name = name, .height = height, .anchor = placed_by});

@@ -16,6 +16,7 @@ namespace quillforge {
 
 // The height of a line on a federal form.
 inline constexpr int kLineHeight = 167;
+inline constexpr int kTwoLines = 2 * kLineHeight;
 
 // Boxes stand this far below the baseline of their text, and begin this far before it.
 inline constexpr int kBoxDrop = 20;
@@ -66,6 +67,8 @@ struct Macro : MacroCall {
   void Write(std::string_view words, Point where, const Lettering& lettering) const;
   // The call's text at its anchor, with its font, justification and leader.
   void WriteOwnText(ColourIndex ink = kBlack) const;
+  // The same, turned by parameter A in tenths of a degree; a call may name its own font and colour.
+  TurnedItem TurnedOwnText(std::string_view usual_font, ColorRef usual_ink) const;
   // A picture of the graphic table, in its own proportions.
   void DrawGraphic(std::string_view name, Point where, int height,
                    ImageAnchor placed_by = ImageAnchor::kBottomLeft) const;

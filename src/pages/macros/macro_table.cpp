@@ -8,8 +8,21 @@
 namespace quillforge {
 
 MacroTable::MacroTable() {
-  // One line for each family.
+  AddAmountBoxes(*this);
+  AddAmountFields(*this);
+  AddCheckBoxes(*this);
+  AddCodeBoxes(*this);
+  AddDateBoxes(*this);
+  AddDocumentStatus(*this);
+  AddHeaders(*this);
+  AddLabels(*this);
+  AddLineAmounts(*this);
+  AddLogos(*this);
+  AddOperatorPrefixes(*this);
   AddPageMacros(*this);
+  AddQuebecKeys(*this);
+  AddStrokes(*this);
+  AddSymbols(*this);
 }
 
 const MacroTable& MacroTable::Get() {

@@ -41,6 +41,20 @@ class MacroTable {
 };
 
 // The families.
+void AddAmountBoxes(MacroTable& table);
+void AddAmountFields(MacroTable& table);
+void AddCheckBoxes(MacroTable& table);
+void AddCodeBoxes(MacroTable& table);
+void AddDateBoxes(MacroTable& table);
+void AddDocumentStatus(MacroTable& table);
+void AddHeaders(MacroTable& table);
+void AddLabels(MacroTable& table);
+void AddLineAmounts(MacroTable& table);
+void AddLogos(MacroTable& table);
+void AddOperatorPrefixes(MacroTable& table);
 void AddPageMacros(MacroTable& table);
+void AddQuebecKeys(MacroTable& table);
+void AddStrokes(MacroTable& table);
+void AddSymbols(MacroTable& table);
 
 }  // namespace quillforge
