@@ -85,16 +85,19 @@ void Define(DataFiles& files) {
 }
 
 void Fill(ReturnData& data) {
-  data.queue.StartForm(kCode);
-  for (const Step& step : kSteps) {
-    for (const Line& line : step.lines) {
-      if (line.cents != 0) data.queue.Cents(line.field, line.cents);
-    }
-  }
+  AddIncomeLines(data.queue.StartForm(kCode));
   data.queue.EndForm();
 }
 
 }  // namespace
+
+void AddIncomeLines(QueueWriter& queue) {
+  for (const Step& step : kSteps) {
+    for (const Line& line : step.lines) {
+      if (line.cents != 0) queue.Cents(line.field, line.cents);
+    }
+  }
+}
 
 const SampleForm kIncomeForm = {kCode, Define, Fill};
 

@@ -36,6 +36,11 @@ struct SampleForm {
   void (*fill)(ReturnData& data);
 };
 
+// The amounts of the income page, for each form that shows them. A field's number is the first three
+// digits of its line number.
+void AddIncomeLines(QueueWriter& queue);
+
+extern const SampleForm kClientLetter;
 extern const SampleForm kIdentificationForm;
 extern const SampleForm kIncomeForm;
 extern const SampleForm kDonationsForm;

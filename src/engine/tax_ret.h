@@ -84,6 +84,9 @@ class CTaxRet {
   // The values of the globals form.
   const cSaveFld& globals() const { return saved_.globals; }
 
+  // The client letter as rich text, which no export hands out.
+  const cgenrtf& letter_rich_text() const { return saved_.letter_rich_text; }
+
   // The user's own watermark, or empty.
   const std::string& watermark() const { return watermark_; }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/letters/rtf_generator.h"
 #include "foundation/character_map.h"
 #include "foundation/saved_fields.h"
 
@@ -16,6 +17,7 @@ struct SavedValues {
   cSaveFld globals;              // of the globals form, for the whole return
   cSaveFld letter;               // of the client letter being laid out
   std::string letter_watermark;  // the last that any letter held
+  cgenrtf letter_rich_text;      // of the first client letter
 
   void ForgetLetter() {
     if (std::string text = WatermarkIn(letter); !text.empty()) letter_watermark = std::move(text);

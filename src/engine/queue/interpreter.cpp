@@ -4,6 +4,7 @@
 #include "engine/layout/header_fields.h"
 #include "engine/layout/letter_file.h"
 #include "engine/layout/phrase_page.h"
+#include "engine/letters/client_letter.h"
 
 namespace quillforge {
 
@@ -72,6 +73,7 @@ void QueueInterpreter::EndForm() {
       EndGridLetterPage(layout_);
       break;
     case LayoutType::kClientLetter:
+      if (!layout_.form.suppressed) cPrtlet(layout_).PrintLetter();
       EndXmlPage(layout_);
       break;
     case LayoutType::kGlobals:

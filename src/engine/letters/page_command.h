@@ -1,0 +1,23 @@
+// What a letter script can ask of the page. Every command first ends the paragraph before it.
+
+#pragma once
+
+namespace quillforge {
+
+struct PageCommand {
+  enum class Kind {
+    kEndParagraph,
+    kNewLine,
+    kNewPage,
+    kConditionalPage,
+    kTopMargin,
+    kBottomMargin,
+    kLeftMargin,
+    kRightMargin,
+  };
+
+  Kind kind = Kind::kEndParagraph;
+  int length = 0;  // in thousandths of an inch: the margin, or the room that must be left
+};
+
+}  // namespace quillforge
