@@ -19,7 +19,7 @@ enum Field { kFullName = 1, kLastName, kStreet, kTown, kDate, kTaxYear, kFilingY
 
 constexpr std::string_view kEnglishScript = R"(%*ANSI
 %* Fields 1 to 7 are the client and the dates; the others are lines of the return.
-%TM 1.25 %LM 1.35 %RM 1.9
+%TM 1.25 %LM 1.5 %RM 1.5
 <B>Larkfield & Beaudoin</B>, income tax preparers %NL
 210 Millrace Lane, Gatineau QC  J8Y 1A7 %NL
 819-555-0177
@@ -49,13 +49,13 @@ You have a <B>balance of $%( %420 - %437 - %440 ) to pay</B> by April 30, %7.
 Here is how we arrived at that amount.
 
 
-%LM 1.7
+%LM 1.75
 • Your total income was $%150. %NL
 • Deductions of $%( %150 - %260 ) left a taxable income of $%260. %NL
 • After credits of $%350, your federal tax comes to $%420. %NL
 • Tax withheld and the Quebec abatement add up to $%( %437 + %440 ).
 
-%LM 1.35
+%LM 1.5
 
 %IF( %208 > 0 )
 Your RRSP contribution of $%208 was your largest deduction.
@@ -89,7 +89,7 @@ Noémie Beaudoin %NL
 
 constexpr std::string_view kFrenchScript = R"(%*ANSI
 %* Les champs 1 à 7 donnent le client et les dates; les autres sont des lignes de la déclaration.
-%TM 1.25 %LM 1.35 %RM 1.9
+%TM 1.25 %LM 1.5 %RM 1.5
 <B>Larkfield et Beaudoin</B>, préparateurs de déclarations de revenus %NL
 210, allée du Bief, Gatineau (Québec)  J8Y 1A7 %NL
 819 555-0177
@@ -120,13 +120,13 @@ Vous avez un <B>solde de %( %420 - %437 - %440 ) $ à payer</B> d’ici le 30 av
 Voici comment nous arrivons à ce montant.
 
 
-%LM 1.7
+%LM 1.75
 • Votre revenu total s’élève à %150 $. %NL
-• Après %( %150 - %260 ) $ de déductions, le revenu imposable est de %260 $. %NL
+• Des déductions de %( %150 - %260 ) $ le ramènent à %260 $. %NL
 • Après %350 $ de crédits, l’impôt fédéral est de %420 $. %NL
 • Les retenues et l’abattement du Québec totalisent %( %437 + %440 ) $.
 
-%LM 1.35
+%LM 1.5
 
 %IF( %208 > 0 )
 Votre cotisation de %208 $ à un REER est votre principale déduction.

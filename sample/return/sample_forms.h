@@ -36,8 +36,8 @@ struct SampleForm {
   void (*fill)(ReturnData& data);
 };
 
-// The amounts of the income page, for each form that shows them. A field's number is the first three
-// digits of its line number.
+// The amounts of the income page, for each form that shows them. A field's number is the first
+// three digits of its line number.
 void AddIncomeLines(QueueWriter& queue);
 
 extern const SampleForm kClientLetter;

@@ -11,7 +11,8 @@ namespace quillforge::sample {
 namespace {
 
 // In the order of the printed return.
-const SampleForm* const kForms[] = {&kClientLetter, &kIdentificationForm, &kIncomeForm, &kDonationsForm};
+const SampleForm* const kForms[] = {&kClientLetter, &kIdentificationForm, &kIncomeForm,
+                                    &kDonationsForm};
 
 constexpr int kSortLists = 3;
 

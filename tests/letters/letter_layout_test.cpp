@@ -7,10 +7,10 @@ using LetterPages = LetterTest;
 
 TEST_F(LetterPages, StylesContinueTheLineAndEndWithTheParagraph) {
   Print("Dear <B>John</B>, <bi>a</I>b<U>c\n\nd");
-  EXPECT_THAT(Placed(), ElementsAre("1000,500 H11.0 Dear ", "60000,500 HB11.0 John",
-                                    "60000,500 H11.0 , ", "60000,500 HBI11.0 a",
-                                    "60000,500 HB11.0 b", "60000,500 HBU11.0 c",
-                                    "1000,683 H11.0 d"));
+  EXPECT_THAT(Placed(),
+              ElementsAre("1000,500 H11.0 Dear ", "60000,500 HB11.0 John", "60000,500 H11.0 , ",
+                          "60000,500 HBI11.0 a", "60000,500 HB11.0 b", "60000,500 HBU11.0 c",
+                          "1000,683 H11.0 d"));
 }
 
 // With its blank the word is 680 wide in the plain style and 722 in bold; a line has room for 5800.
@@ -31,10 +31,15 @@ TEST_F(LetterPages, LinesBreakByTheWidthsOfTheirWords) {
   EXPECT_EQ(Phrases()[1].at, (Point{1000, 683}));
 }
 
+TEST_F(LetterPages, AnAmountIsNeverSplitOverTwoLines) {
+  language = Language::kFrench;
+  Print(Repeat("mmmmm ", 8) + "%(1234567)");
+  EXPECT_THAT(Placed(), Contains("1000,683 H11.0 1 234 567,00"));
+}
+
 TEST_F(LetterPages, MarginsMoveWhatFollows) {
   Print("%TM 2 %LM .5\na\n%LM\nb\n\n%RM 7\nc\n%LM 60.25 %TM 9999999999\nd");
-  EXPECT_THAT(Placed(),
-              ElementsAre("250,1750 H11.0 a", "250,1933 H11.0 b", "250,2301 H11.0 c"));
+  EXPECT_THAT(Placed(), ElementsAre("250,1750 H11.0 a", "250,1933 H11.0 b", "250,2301 H11.0 c"));
   EXPECT_THAT(Placed(1), ElementsAre("59999,2147483397 H11.0 d"));
 }
 

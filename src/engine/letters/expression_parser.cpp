@@ -13,7 +13,8 @@ constexpr size_t kMaxInstructions = 30;
 constexpr int kMaxNesting = 250;
 
 constexpr SymbolSet kFactorStarters = {kField, kNumber, kLeftParenthesis};
-constexpr SymbolSet kRelations = {kEqual, kNotEqual, kLess, kLessOrEqual, kGreater, kGreaterOrEqual};
+constexpr SymbolSet kRelations = {kEqual,       kNotEqual, kLess,
+                                  kLessOrEqual, kGreater,  kGreaterOrEqual};
 constexpr SymbolSet kSigns = {kPlus, kMinus};
 constexpr SymbolSet kAddingOperators = kSigns | SymbolSet{kOr};
 constexpr SymbolSet kMultiplyingOperators = {kTimes, kDivide, kAnd};

@@ -23,9 +23,17 @@ int64_t HeightOf(int64_t lines) { return lines * kTenPointLine * kLetterPoints /
 
 double Inches(int64_t length) { return static_cast<double>(length) / 1000; }
 
+// As in the French "68 244,66", which would read as two amounts if a line ended there.
+bool SeparatesThousands(std::string_view word, size_t blank) {
+  constexpr size_t kLongestAmount = 24;
+  if (blank == 0 || blank > kLongestAmount || !IsDigit(word[blank - 1])) return false;
+  return std::ranges::count_if(word.substr(blank + 1, 3), IsDigit) == 3;
+}
+
 // A word takes the blank behind it along.
 std::string_view TakeWord(std::string_view& text) {
-  const size_t blank = text.find(' ');
+  size_t blank = text.find(' ');
+  while (SeparatesThousands(text, blank)) blank = text.find(' ', blank + 1);
   const std::string_view word = text.substr(0, blank == text.npos ? blank : blank + 1);
   text.remove_prefix(word.size());
   return word;

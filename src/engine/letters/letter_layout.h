@@ -1,5 +1,5 @@
-// Breaks the paragraphs of a letter into lines and its lines into pages, and keeps the letter's rich
-// text in step. Lengths are in thousandths of an inch.
+// Breaks the paragraphs of a letter into lines and its lines into pages, and keeps the letter's
+// rich text in step. Lengths are in thousandths of an inch.
 //
 // A paragraph leaves its last line open. Ending that line is what one empty line of a script does,
 // so it takes two of them to leave a gap on the page.
