@@ -47,15 +47,15 @@ constexpr Gift kGifts[] = {
     {"Northern Lights Literacy Network", 24, 45'25},
 };
 
-void DrawColumnHeads(FormDesign& page, XmlSection& section) {
-  section.Box({.x = kLeftEdge, .y = 260, .width = kWidth, .height = 260, .fill_colour = kPaleGrey});
+void DrawColumnHeads(FormDesign& page, XmlSection& section, int top) {
+  section.Box({.x = kLeftEdge, .y = top + 260, .width = kWidth, .height = 260, .fill_colour = kPaleGrey});
   int16_t place = 0;
   for (const Column& column : kColumns) {
     const bool is_amount = column.field.number == kAmount;
     const AccessFieldInfo cell{
         .row = 0, .column = place, .table_start = place == 0, .table_header = true};
     section.Text({.x = is_amount ? kRightEdge - 70 : column.field.x,
-                  .y = 175,
+                  .y = top + 175,
                   .text = page.Translate(column.heading),
                   .font = Font('H', 9, "B"),
                   .justification = is_amount ? Justification::kRight : Justification::kLeft,
@@ -110,8 +110,9 @@ void Draw(FormDesign& page) {
                 {"Donations and gifts (continued)", "Dons (suite)"});
 
   XmlTable& table = form.AddTable(kTable);
-  DrawColumnHeads(page, table.head.Height(260));
-  DrawTotal(page, table.continued_head.Height(300), 200, {"Brought forward", "Report"});
+  DrawColumnHeads(page, table.head.Height(260), 0);
+  DrawTotal(page, table.continued_head.Height(520), 150, {"Brought forward", "Report"});
+  DrawColumnHeads(page, table.continued_head, 260);
   DrawRow(page, table.line);
   DrawTotal(page, table.continued_foot.Height(300), 200, {"Carried forward", "À reporter"});
   DrawTotal(page, table.foot.Height(300), 200, {"Total donations", "Total des dons"});

@@ -12,7 +12,7 @@ constexpr int kLinePitch = 170;
 constexpr int kThinPen = static_cast<int>(Pen::kThin);
 constexpr int kLeadingMinus = 1;
 constexpr int kValuePrintsItsOwnMark = 13;  // a box's separator mode
-constexpr int kSpacedDatePicture = 16;
+constexpr int kBoxedDatePicture = 34;
 
 const ItemFont kBody = Font('H', 9);
 const ItemFont kSmall = Font('H', 7.5);
@@ -160,20 +160,19 @@ void FormDesign::TextBox(const Bilingual& label, FieldRec field) {
 }
 
 void FormDesign::DateBox(const Bilingual& label, int field, Point at) {
-  Label({at.x, at.y - 230}, label);
+  Label({at.x, at.y - 290}, label);
   const int record = SameParagraph();
   form_.head
       .Text({.x = at.x + 40,
              .y = at.y,
-             .macro = kDateBoxMacro,
-             .macro_value = field,
+             .macro = kDateBoxMacro, .macro_value = field, .macro_parameter1 = 270,
              .tag_id = record})
       .Field({.number = field,
               .x = at.x + 40,
-              .y = at.y - 10,
+              .y = at.y - 15,
               .type = FORMSDATECODE,
-              .length = 10,
-              .style = kSpacedDatePicture,
+              .length = 99,
+              .style = kBoxedDatePicture,
               .justification = Justification::kLeft,
               .font = Font('H', 9),
               .access_index = record});
@@ -211,6 +210,7 @@ void FormDesign::AmountLine(int y, const Bilingual& label, std::string_view line
       .Text({.x = kAmountX,
              .y = y,
              .text = line,
+ .font = Font('H', 9, is_total ? "B" : ""),
              .leader_end_x = 950,
              .macro = is_total ? kTotalAmountMacro : kLineAmountMacro,
              .macro_value = field,

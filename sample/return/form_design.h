@@ -20,16 +20,16 @@ namespace quillforge::sample {
 
 inline constexpr int kLeftEdge = 600;
 inline constexpr int kRightEdge = 7900;
-inline constexpr int kAmountX = 7500;  // where the decimal marks of the amount lines stand
+inline constexpr int kAmountX = 7700;  // where the decimal marks of the amount lines stand
 
 // The page macros that the sample draws.
 enum SampleMacro {
   kCheckBoxMacro = 2,
   kTextBoxMacro = 7,
-  kDateBoxMacro = 20,
-  kAgencyHeaderMacro = 1003,
+    kAgencyHeaderMacro = 1003,
   kLineAmountMacro = 1004,
-  kTotalAmountMacro = 1014,
+  kTotalAmountMacro = 1013,
+  kDateBoxMacro = 2344,
 };
 
 class FormDesign {

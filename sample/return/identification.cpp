@@ -54,14 +54,14 @@ void DrawPerson(FormDesign& page) {
       {.number = kTelephone, .x = kLeftEdge, .y = 3750, .width = 2500, .style = kTelephonePicture});
   page.TextBox({"Email address", "Adresse courriel"},
                {.number = kEmail, .x = 3250, .y = 3750, .width = 2700});
-  page.DateBox({"Date of birth", "Date de naissance"}, kBirthDate, {6100, 3750});
+  page.DateBox({"Date of birth", "Date de naissance"}, kBirthDate, {6100, 3810});
 }
 
 void DrawSituation(FormDesign& page) {
   constexpr Bilingual kQuestion[] = {
       {"Your marital status on December 31, {year}:", "Votre état civil le 31 décembre {year} :"}};
   constexpr Bilingual kStatuses[] = {
-      {"Married", "Marié"},    {"Living common-law", "Conjoint de fait"},
+      {"Married", "Marié"},    {"Common law", "Conjoint de fait"},
       {"Widowed", "Veuf"},     {"Divorced", "Divorcé"},
       {"Separated", "Séparé"}, {"Single", "Célibataire"}};
   constexpr Bilingual kLanguage[] = {
@@ -111,7 +111,7 @@ void DrawClosing(FormDesign& page) {
   page.Paragraph(page.form().head, 8800, kCertification);
   page.Paragraph(page.form().head, 9550, kSignHere);
   page.form().head.HLine({.x = 1250, .y = 9570, .length = 4500, .pen = 2, .colour = 1});
-  page.DateBox({"Date", "Date"}, kSignatureDate, {6100, 9550});
+  page.DateBox({"Date", "Date"}, kSignatureDate, {6380, 9550});
 }
 
 void Define(DataFiles& files) {

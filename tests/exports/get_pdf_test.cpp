@@ -28,12 +28,12 @@ TEST(GetPDF, PrintsTheSampleReturnsValuesInEachLanguage) {
   EXPECT_THAT(english, Contains(AllOf(HasSubstr("Hélène Côté-Marsh 046 454 286"),
                                       HasSubstr("Gatineau Quebec J8X 2K4"))));
   EXPECT_THAT(english,
-              Contains(AllOf(ContainsRegex("-2,315 ?\\. ?60"), ContainsRegex("82,700 ?\\. ?84"))));
+              Contains(AllOf(ContainsRegex("12600 -2,315 ?\\. ?60"), ContainsRegex("15000 82,700 ?\\. ?84"))));
   EXPECT_THAT(english, Contains(AllOf(ContainsRegex("Total donations 3,273 ?\\. ?00"),
                                       HasSubstr("Page 2 of 2"))));
 
   EXPECT_THAT(PdfOf(SampleCall(Language::kFrench)).PageTexts(),
-              Contains(AllOf(HasSubstr("Revenu total"), ContainsRegex("82 700 ?, ?84"))));
+              Contains(AllOf(HasSubstr("Revenu total"), ContainsRegex("15000 82 700 ?, ?84"))));
 }
 
 TEST(GetPDF, TaggingGivesPdfUaAndChangesNoMark) {
@@ -62,7 +62,7 @@ TEST(GetPDF, ATaggedReturnReadsInOrder) {
                            "Lbl",
                            "LBody",
                            "Link",
-                           "Employment income",
+                           "Employment income", "10100",
                            "78,450",
                            "Other employment income",
                            "Table",
