@@ -74,6 +74,7 @@ void MakeDocuments(const path& out) {
   const TaxReturn french{sample::MakeSampleReturn(quillforge::Language::kFrench), QUILLFORGE_FRENCH,
                          data_folder};
 
+  sample::WriteFile(data_folder / "return-en.queue", english.buffers.queue);
   sample::WriteFile(out / "return-en.pdf", MakePdf(english, /*tagged=*/true));
   sample::WriteFile(out / "return-fr.pdf", MakePdf(french, /*tagged=*/true));
   sample::WriteFile(out / "return-en-untagged.pdf", MakePdf(english, /*tagged=*/false));

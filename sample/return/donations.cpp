@@ -48,7 +48,8 @@ constexpr Gift kGifts[] = {
 };
 
 void DrawColumnHeads(FormDesign& page, XmlSection& section, int top) {
-  section.Box({.x = kLeftEdge, .y = top + 260, .width = kWidth, .height = 260, .fill_colour = kPaleGrey});
+  section.Box(
+      {.x = kLeftEdge, .y = top + 260, .width = kWidth, .height = 260, .fill_colour = kPaleGrey});
   int16_t place = 0;
   for (const Column& column : kColumns) {
     const bool is_amount = column.field.number == kAmount;

@@ -165,7 +165,9 @@ void FormDesign::DateBox(const Bilingual& label, int field, Point at) {
   form_.head
       .Text({.x = at.x + 40,
              .y = at.y,
-             .macro = kDateBoxMacro, .macro_value = field, .macro_parameter1 = 270,
+             .macro = kDateBoxMacro,
+             .macro_value = field,
+             .macro_parameter1 = 270,
              .tag_id = record})
       .Field({.number = field,
               .x = at.x + 40,
@@ -210,7 +212,7 @@ void FormDesign::AmountLine(int y, const Bilingual& label, std::string_view line
       .Text({.x = kAmountX,
              .y = y,
              .text = line,
- .font = Font('H', 9, is_total ? "B" : ""),
+             .font = Font('H', 9, is_total ? "B" : ""),
              .leader_end_x = 950,
              .macro = is_total ? kTotalAmountMacro : kLineAmountMacro,
              .macro_value = field,

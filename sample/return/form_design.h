@@ -26,7 +26,7 @@ inline constexpr int kAmountX = 7700;  // where the decimal marks of the amount 
 enum SampleMacro {
   kCheckBoxMacro = 2,
   kTextBoxMacro = 7,
-    kAgencyHeaderMacro = 1003,
+  kAgencyHeaderMacro = 1003,
   kLineAmountMacro = 1004,
   kTotalAmountMacro = 1013,
   kDateBoxMacro = 2344,

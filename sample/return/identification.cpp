@@ -60,10 +60,9 @@ void DrawPerson(FormDesign& page) {
 void DrawSituation(FormDesign& page) {
   constexpr Bilingual kQuestion[] = {
       {"Your marital status on December 31, {year}:", "Votre état civil le 31 décembre {year} :"}};
-  constexpr Bilingual kStatuses[] = {
-      {"Married", "Marié"},    {"Common law", "Conjoint de fait"},
-      {"Widowed", "Veuf"},     {"Divorced", "Divorcé"},
-      {"Separated", "Séparé"}, {"Single", "Célibataire"}};
+  constexpr Bilingual kStatuses[] = {{"Married", "Marié"},    {"Common law", "Conjoint de fait"},
+                                     {"Widowed", "Veuf"},     {"Divorced", "Divorcé"},
+                                     {"Separated", "Séparé"}, {"Single", "Célibataire"}};
   constexpr Bilingual kLanguage[] = {
       {"Your language of correspondence:", "Votre langue de correspondance :"}};
   constexpr int kColumn = 2650;

@@ -27,8 +27,8 @@ TEST(GetPDF, PrintsTheSampleReturnsValuesInEachLanguage) {
   const std::vector<std::string> english = PdfOf(SampleCall()).PageTexts();
   EXPECT_THAT(english, Contains(AllOf(HasSubstr("Hélène Côté-Marsh 046 454 286"),
                                       HasSubstr("Gatineau Quebec J8X 2K4"))));
-  EXPECT_THAT(english,
-              Contains(AllOf(ContainsRegex("12600 -2,315 ?\\. ?60"), ContainsRegex("15000 82,700 ?\\. ?84"))));
+  EXPECT_THAT(english, Contains(AllOf(ContainsRegex("12600 -2,315 ?\\. ?60"),
+                                      ContainsRegex("15000 82,700 ?\\. ?84"))));
   EXPECT_THAT(english, Contains(AllOf(ContainsRegex("Total donations 3,273 ?\\. ?00"),
                                       HasSubstr("Page 2 of 2"))));
 
@@ -62,7 +62,8 @@ TEST(GetPDF, ATaggedReturnReadsInOrder) {
                            "Lbl",
                            "LBody",
                            "Link",
-                           "Employment income", "10100",
+                           "Employment income",
+                           "10100",
                            "78,450",
                            "Other employment income",
                            "Table",
