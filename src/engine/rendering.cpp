@@ -4,6 +4,7 @@
 
 #include "engine/format/header_lines.h"
 #include "engine/tax_ret.h"
+#include "foundation/forms/form_code.h"
 #include "pages/prt_page.h"
 
 namespace quillforge {
@@ -97,6 +98,11 @@ bool CTaxRet::RenderPage(size_t page, DrawTarget& target, std::string_view desti
   composer.content() = std::move(*content);
   if (composer.entry().phrase_page) composer.Develop_XML();
   return true;
+}
+
+const CFormFieldsRdr* CTaxRet::FieldInfoOf(std::string_view form_code) {
+  View view(*this, /*destination_name=*/"");
+  return form_cache_.FieldInfo(std::string(form_code) + kFieldInfoLetter, view);
 }
 
 // This also makes the page's form the current one.

@@ -145,6 +145,9 @@ class CTaxRet {
   [[nodiscard]] bool RenderPage(size_t page, DrawTarget& target, std::string_view destination_name,
                                 bool quarter_page = false);
 
+  // The field-info item of a form, or null. It lasts until the geometry changes.
+  const CFormFieldsRdr* FieldInfoOf(std::string_view form_code);
+
   // The fonts of a device, scaled to the geometry.
   CTaxFont& fonts() { return fonts_; }
 

@@ -62,6 +62,12 @@ bool FieldTag::Append(const Record& record) {
   return true;
 }
 
+std::vector<FieldTag::Record> FieldTag::Records() const {
+  std::vector<Record> records;
+  for (size_t position = 0; position < list_.size();) records.push_back(ReadRecord(position));
+  return records;
+}
+
 std::optional<FieldTag::Tag> FieldTag::NextTag(size_t& position) const {
   const std::string_view list = list_;
   const size_t caret = list.find(kCaret, position);
@@ -72,7 +78,7 @@ std::optional<FieldTag::Tag> FieldTag::NextTag(size_t& position) const {
 }
 
 std::optional<FieldTag::Record> FieldTag::Find(size_t& position, const Query& query) const {
-  // The index asks for every field of a page, so only the records of this one are taken apart.
+  // Only the records of this field are taken apart.
   std::string opening;
   AppendTag(opening, kFieldId, query.field_id);
   opening += kCaret;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/forms/section_type.h"
 
@@ -57,6 +58,8 @@ class FieldTag {
   void AppendList(const FieldTag& other) { list_ += other.list_; }
 
   void Reset() { list_.clear(); }
+
+  std::vector<Record> Records() const;
 
   // Both read from `position`, which starts at 0, and leave it behind what they return.
   std::optional<Tag> NextTag(size_t& position) const;

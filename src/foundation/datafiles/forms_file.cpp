@@ -18,7 +18,6 @@ constexpr size_t kVersionOffset = 4;
 constexpr size_t kKeyLength = 4;
 constexpr size_t kTitleLength = 36;
 constexpr char kTokenKeyLetter = 'W';
-constexpr char kFieldInfoLetter = 'H';
 
 // At most `length` bytes from `offset` on: fewer when the bytes end first.
 ByteView Within(ByteView bytes, size_t offset, size_t length) {

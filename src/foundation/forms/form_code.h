@@ -11,6 +11,9 @@ namespace quillforge {
 
 inline constexpr size_t kFormCodeLength = 3;
 
+// Follows a form's code in the key of its field-info item.
+inline constexpr char kFieldInfoLetter = 'H';
+
 // Zero for an empty code.
 constexpr char FamilyLetter(std::string_view form_code) {
   return form_code.empty() ? '\0' : form_code.front();

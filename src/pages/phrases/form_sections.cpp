@@ -7,7 +7,6 @@
 namespace quillforge {
 namespace {
 
-constexpr char kFieldInfoLetter = 'H';
 
 struct ElementPainter {
   CPrtPage& page;
