@@ -13,6 +13,7 @@
 
 #include "sample/files.h"
 #include "sample/return/sample_return.h"
+#include "sample/viewer_pages.h"
 
 namespace {
 
@@ -66,6 +67,49 @@ void WriteForms(const TaxReturn& tax_return, const char* form_list, const path& 
                           tax_return.data_folder.c_str()));
 }
 
+// The two results of an export for the viewer.
+struct ViewerBlocks {
+  void* index = nullptr;
+  int32_t index_length = 0;
+  void* pages = nullptr;
+  int32_t pages_length = 0;
+};
+
+// Writes NAME-index.xml, NAME-1.svg, NAME-2.svg and so on.
+void WriteViewerFiles(const ViewerBlocks& blocks, const std::string& name) {
+  // The index declares no encoding, which a file of its own needs.
+  sample::WriteFile(name + "-index.xml", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n" +
+                                             Take(blocks.index, blocks.index_length));
+  int number = 0;
+  for (const std::string& page :
+       sample::SplitViewerPages(Take(blocks.pages, blocks.pages_length))) {
+    sample::WriteFile(name + "-" + std::to_string(++number) + ".svg", page);
+  }
+}
+
+ViewerBlocks MakeSvgPages(const TaxReturn& tax_return) {
+  const auto& [queue, fields, paragraphs] = tax_return.buffers;
+  ViewerBlocks blocks;
+  Check("GetSVGPages",
+        GetSVGPages(queue.data(), LengthOf(queue), fields.data(), LengthOf(fields),
+                    paragraphs.c_str(), /*page_indexes=*/nullptr, 0, /*xaml=*/0,
+                    /*use_image_path=*/0, /*tinted=*/0, /*destination=*/0, /*reserved=*/0,
+                    /*embed_images=*/1, /*online=*/0, /*index_only_sorted=*/0, /*index_only=*/0,
+                    sample::kSampleYear, QUILLFORGE_T1, tax_return.language,
+                    tax_return.data_folder.c_str(), /*image_path=*/nullptr, /*header_text=*/nullptr,
+                    &blocks.index, &blocks.index_length, &blocks.pages, &blocks.pages_length));
+  return blocks;
+}
+
+ViewerBlocks MakeBlankForm(const char* form_code, const path& data_folder) {
+  ViewerBlocks blocks;
+  Check("GetBlankForm",
+        GetBlankForm(form_code, /*destination=*/0, /*embed_images=*/1, sample::kSampleYear,
+                     QUILLFORGE_T1, QUILLFORGE_ENGLISH, data_folder.c_str(), /*image_path=*/nullptr,
+                     &blocks.index, &blocks.index_length, &blocks.pages, &blocks.pages_length));
+  return blocks;
+}
+
 void MakeDocuments(const path& out) {
   const path data_folder = out / "data";
   sample::WriteSampleDataFolder(data_folder);
@@ -79,6 +123,8 @@ void MakeDocuments(const path& out) {
   sample::WriteFile(out / "return-fr.pdf", MakePdf(french, /*tagged=*/true));
   sample::WriteFile(out / "return-en-untagged.pdf", MakePdf(english, /*tagged=*/false));
   WriteForms(english, "S09", out / "donations-en.pdf");
+  WriteViewerFiles(MakeSvgPages(english), out / "viewer" / "return");
+  WriteViewerFiles(MakeBlankForm("F01", data_folder), out / "viewer" / "blank");
 }
 
 }  // namespace

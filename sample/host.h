@@ -103,4 +103,43 @@ inline int32_t CallPrint(const HostCall& call, const std::string& printer_name) 
                call.language_number(), call.data_folder.c_str());
 }
 
+struct ViewerChoices {
+  bool xaml = false;
+  bool embed_images = false;
+  const char* image_path = nullptr;  // null keeps that of the last call
+  bool index_only_sorted = false;
+  bool index_only = false;
+};
+
+struct ViewerAnswer {
+  int32_t status = -1;
+  std::string index;
+  std::string pages;
+};
+
+inline ViewerAnswer CallGetSVGPages(const HostCall& call, const ViewerChoices& choices = {}) {
+  HostBlock index;
+  HostBlock pages;
+  const int32_t status = GetSVGPages(
+      call.buffers.queue.data(), call.queue_length(), call.buffers.fields.data(),
+      call.fields_length(), call.buffers.paragraphs.c_str(), call.page_indexes.data(),
+      call.page_index_count(), choices.xaml, choices.image_path != nullptr, call.tinted,
+      call.destination, /*reserved=*/0, choices.embed_images, call.online,
+      choices.index_only_sorted, choices.index_only, call.year, NumberOf(call.type),
+      call.language_number(), call.data_folder.c_str(), choices.image_path,
+      call.header_text.c_str(), &index.block, &index.length, &pages.block, &pages.length);
+  return {status, index.Copy(), pages.Copy()};
+}
+
+inline ViewerAnswer CallGetBlankForm(const HostCall& call, const char* form_code,
+                                     const ViewerChoices& choices = {}) {
+  HostBlock index;
+  HostBlock pages;
+  const int32_t status =
+      GetBlankForm(form_code, call.destination, choices.embed_images, call.year,
+                   NumberOf(call.type), call.language_number(), call.data_folder.c_str(),
+                   choices.image_path, &index.block, &index.length, &pages.block, &pages.length);
+  return {status, index.Copy(), pages.Copy()};
+}
+
 }  // namespace quillforge::sample

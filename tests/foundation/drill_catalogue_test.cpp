@@ -57,11 +57,12 @@ TEST_F(DrillCatalogueTest, RefusesToWriteOutOfOrder) {
   EXPECT_FALSE(catalogue_.BeginSet(kDrillDown, "BBBB"));
   EXPECT_TRUE(catalogue_.EndSet() && catalogue_.Commit());
   EXPECT_FALSE(catalogue_.Commit() || catalogue_.BeginSet(kCalc, "CCCC"));
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Error write to set but no set identifier\n"
-            "Error EndSet called but no current set\n"
-            "Error create new set item type drilldown, ident BBBB before EndSet previous one (AAAA)\n"
-            "Error connot create new set CCCC, catalogue is commmited\n");
+  EXPECT_EQ(
+      testing::internal::GetCapturedStdout(),
+      "Error write to set but no set identifier\n"
+      "Error EndSet called but no current set\n"
+      "Error create new set item type drilldown, ident BBBB before EndSet previous one (AAAA)\n"
+      "Error connot create new set CCCC, catalogue is commmited\n");
 }
 
 TEST_F(DrillCatalogueTest, TellsWhyItCannotOpen) {

@@ -69,7 +69,8 @@ class DrillTest : public testing::Test {
 };
 
 TEST_F(DrillTest, MapsCodesBothWays) {
-  Open(sample::DrillCatalogueWriter().AddCodeTable({{"z01", "F02"}, {"Z01", "Q02"}, {"Z02", "f02"}}));
+  Open(sample::DrillCatalogueWriter().AddCodeTable(
+      {{"z01", "F02"}, {"Z01", "Q02"}, {"Z02", "f02"}}));
   EXPECT_EQ(drill_.MapCode("Z01"), "F02");
   EXPECT_FALSE(drill_.MapCode("Z0"));
   size_t cursor = 0;

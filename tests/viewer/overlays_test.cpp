@@ -25,12 +25,14 @@ std::string Overlaid(auto overlay, const IndexedPage& entry, int year = 2023) {
 
 TEST(Overlays, GroupTheFieldsOfAReturnByTable) {
   const std::string bounds = " fill-opacity='0' x='24726' y='32000' width='24727' height='1523'/>";
-  EXPECT_EQ(Overlaid(AddSvgFieldOverlays, {.fields = {Field(1, 2, 1, 3), Field(2), Field(3, 10, 2)}}),
-            "<svg a='1'><text/><g name='fields' class='svg-field-wrapper'>"
-            "<rect zq-taxfield='' name='2'" + bounds +
-            "<g zq-taxgroup='' name='10' instance='2'><rect zq-taxfield='' name='3'" + bounds +
-            "</g><g zq-taxgroup='' name='2' instance='1'><rect zq-taxfield='' name='1' instance='3'" +
-            bounds + "</g></g></svg>");
+  EXPECT_EQ(
+      Overlaid(AddSvgFieldOverlays, {.fields = {Field(1, 2, 1, 3), Field(2), Field(3, 10, 2)}}),
+      "<svg a='1'><text/><g name='fields' class='svg-field-wrapper'>"
+      "<rect zq-taxfield='' name='2'" +
+          bounds + "<g zq-taxgroup='' name='10' instance='2'><rect zq-taxfield='' name='3'" +
+          bounds +
+          "</g><g zq-taxgroup='' name='2' instance='1'><rect zq-taxfield='' name='1' instance='3'" +
+          bounds + "</g></g></svg>");
   EXPECT_EQ(Overlaid(AddSvgFieldOverlays, {}), "<svg a='1'><text/></svg>");
 }
 
@@ -38,9 +40,10 @@ TEST(Overlays, NameTheFormAndTheFieldsOfABlankForm) {
   const std::string rect = "<rect x='24726' y='32000' width='24727' height='1523' fill-opacity='0'";
   const IndexedPage entry = {
       .form_code = "F10", .instance = 1, .title = "R&D", .fields = {Field(5, 3, 1, 2), Field(104)}};
-  EXPECT_EQ(Overlaid(AddBlankFormOverlays, entry),
-            "<svg a='1' zq-form='F10' zq-form-instance='1' zq-form-displayname='R&amp;amp;D'><text/>" +
-            rect + " zq-field-id='#K*3;#K*5:I2;'/>" + rect + " zq-field-id='#K*104;'/></svg>");
+  EXPECT_EQ(
+      Overlaid(AddBlankFormOverlays, entry),
+      "<svg a='1' zq-form='F10' zq-form-instance='1' zq-form-displayname='R&amp;amp;D'><text/>" +
+          rect + " zq-field-id='#K*3;#K*5:I2;'/>" + rect + " zq-field-id='#K*104;'/></svg>");
 }
 
 TEST(Overlays, GoWhereThePageIsDrawn) {

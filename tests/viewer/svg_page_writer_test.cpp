@@ -64,8 +64,8 @@ TEST(SvgPageWriter, RootFollowsPaperOrientationAndDialect) {
 TEST(SvgPageWriter, EstimatesWidthsFromTheFontAlone) {
   const test::ScopedSettings settings;
   SvgPageWriter writer(Dialect::kSvg);
-  const std::pair<const char*, int> cases[] = {
-      {"HB10", 4268}, {"Cg10", 5491}, {"H6.5", 2385}, {"N8", 2677}, {"RBI", 3734}, {"NV10", 3977}};
+  const std::pair<const char*, int> cases[] = {{"HB10", 4268}, {"Cg10", 5491}, {"H6.5", 2385},
+                                               {"N8", 2677},   {"RBI", 3734},  {"NV10", 3977}};
   for (const auto& [code, width] : cases) {
     writer.SelectFont(code, 1.0);
     EXPECT_EQ(writer.GetTextExtent("0123456789").width, width) << code;
@@ -117,7 +117,8 @@ TEST(SvgPageWriter, JoinsTheRunsOfAFieldAndClipsThem) {
             "letter-spacing='-50'>&#160;&#160;</tspan></text></g>");
   const std::string xaml = Drawn(Dialect::kXaml, draw);
   EXPECT_THAT(xaml, HasSubstr("Foreground='#FF000000' MaxWidth='6181' FontFamily='Arial'"));
-  EXPECT_THAT(xaml, HasSubstr("Background='#FFE3D8F4' FontStretch='Condensed'>&#160;&#160;</Span>"));
+  EXPECT_THAT(xaml,
+              HasSubstr("Background='#FFE3D8F4' FontStretch='Condensed'>&#160;&#160;</Span>"));
   EXPECT_THAT(xaml, HasSubstr("Path='MaxWidth'/></MultiBinding>"));
 }
 

@@ -104,6 +104,8 @@ int SectionTop(const Layout& layout, SectionType type) {
   return extent - (*layout.blank.sections)[type].height - kBottomMargin;
 }
 
+void WriteTableIdentity(Layout& layout) { WritePhrase(layout, TableIdentity(layout.form.table)); }
+
 void WriteTableSection(Layout& layout, SectionType type, std::string_view phrases) {
   FormState& form = layout.form;
   const int height = (*layout.blank.sections)[type].height;

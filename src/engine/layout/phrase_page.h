@@ -28,4 +28,7 @@ int SectionTop(const Layout& layout, SectionType type);
 // SectionTop need a form that has sections.
 void WriteTableSection(Layout& layout, SectionType type, std::string_view phrases);
 
+// Tells the composer to which table the sections that follow belong. A table head does so itself.
+void WriteTableIdentity(Layout& layout);
+
 }  // namespace quillforge

@@ -155,6 +155,9 @@ void TableFlow::SwitchSection(SectionType requested) {
     } else {
       WriteGridSection(type, with_totals);
     }
+  } else if (requested == kTableHead && form_.table.active != 0) {
+    // Without a head to name their table, its lines would be drawn and indexed as another's.
+    WriteTableIdentity(layout_);
   }
   Advance(requested, type);
   layout_.pages.GetPageObject();

@@ -128,9 +128,12 @@ bool DrillCatalogue::Commit() {
 
 std::string_view DrillCatalogue::ItemTypeName(CatalogItemType type) {
   switch (type) {
-    case CatalogItemType::kDrillDown: return "drilldown";
-    case CatalogItemType::kCalc: return "calc";
-    default: return "unknown ItemType";
+    case CatalogItemType::kDrillDown:
+      return "drilldown";
+    case CatalogItemType::kCalc:
+      return "calc";
+    default:
+      return "unknown ItemType";
   }
 }
 

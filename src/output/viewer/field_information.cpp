@@ -71,7 +71,6 @@ void CDlgDrill::SetField(const CFormFieldsRdr* form, std::string_view page_key,
             .section_name = SectionName(field.place),
             .type_name = Describe(field.type).name};
 
-  
   if (form) LoadFieldDefinition(*form);
   if (tax_type_ == TaxType::kT1) MakeHelpLink(form ? form->GetFormDesc().province : "");
 }

@@ -11,8 +11,8 @@
 #include "foundation/tax_types.h"
 #include "output/viewer/drill_lookup.h"
 #include "output/viewer/help_links.h"
-#include "pages/registry/page_fields.h"
 #include "pages/formdef/field_reader.h"
+#include "pages/registry/page_fields.h"
 
 namespace quillforge {
 

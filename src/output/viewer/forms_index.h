@@ -14,8 +14,8 @@
 
 #include "foundation/forms/page_entry.h"
 #include "foundation/selection/form_types.h"
-#include "pages/registry/page_fields.h"
 #include "pages/formdef/field_reader.h"
+#include "pages/registry/page_fields.h"
 
 namespace quillforge {
 

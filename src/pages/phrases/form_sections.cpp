@@ -7,7 +7,6 @@
 namespace quillforge {
 namespace {
 
-
 struct ElementPainter {
   CPrtPage& page;
 
