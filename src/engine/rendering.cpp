@@ -53,7 +53,9 @@ class CTaxRet::View final : public ReturnView {
                .copy_kind = tax_return.data_.options.copy_kind,
                .prior_year_forms = tax_return.data_.client.prior_year_switch,
                .test_mode = tax_return.data_.trace.test_mode(),
-               .destination_name = std::string(destination_name.substr(0, kMaxDestinationName))} {}
+               .destination_name = std::string(destination_name.substr(0, kMaxDestinationName)),
+               .watermark = std::string(tax_return.GetWatermarkText()),
+               .page_mark = tax_return.data_.client_block.page_mark} {}
 
   const ReturnFacts& facts() const override { return facts_; }
   std::span<const PageEntry> pages() const override { return return_.pages(); }
@@ -96,7 +98,8 @@ bool CTaxRet::RenderPage(size_t page, DrawTarget& target, std::string_view desti
   CPrtPage composer(view, page, target, data_.geometry,
                     {.printing = data_.options.return_data, .quarter_page = quarter_page});
   composer.content() = std::move(*content);
-  if (composer.entry().phrase_page) composer.Develop_XML();
+  if (!composer.entry().phrase_page) return composer.RenderGrid();
+  composer.Develop_XML();
   return true;
 }
 

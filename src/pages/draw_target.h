@@ -140,6 +140,11 @@ class DrawTarget {
   virtual void DrawTurnedText(const TurnedText& text) = 0;
   virtual void DrawOutlinedText(const TurnedText& text, int line_width) = 0;
 
+  // Only a screen fills text with a pattern: a bitmap of the resource library, or else the colour.
+  virtual void DrawPatternedText(const TurnedText& /*text*/, int /*bitmap_id*/) {}
+  // Only a document is told that a run which it has drawn is a web address.
+  virtual void AddWebLink(const TextRun& /*run*/) {}
+
   // Opaque. The corners may come in any order.
   virtual void FillRect(const Rect& rect, ColorRef colour) = 0;
   virtual void DrawLine(Point from, Point to, const Stroke& stroke) = 0;

@@ -70,6 +70,11 @@ Rect PageGeometry::ToDevice(const Box& box) const {
                    .bottom = MapY(box.bottom)});
 }
 
+Point PageGeometry::GridCorner(Point cell_place) const {
+  return {Saturate(margin.x + int64_t{cell_place.x} * grid_cell.width),
+          Saturate(margin.y + int64_t{cell_place.y} * grid_cell.height)};
+}
+
 int PageGeometry::UnmapX(int x) const { return Across(*this).Unmap(x, offset.x); }
 int PageGeometry::UnmapY(int y) const { return Down(*this).Unmap(y, offset.y); }
 int PageGeometry::UnmapXNoOffset(int x) const { return Across(*this).Unmap(x, 0); }
@@ -83,7 +88,7 @@ int PageGeometry::UnmapYNoOffset(int y) const {
 }
 
 int PageGeometry::GridColumnToX(int column) const {
-  return Across(*this).Unmap(margin.x + int64_t{column} * grid_cell.width, offset.x);
+  return UnmapX(GridCorner({column, 0}).x);
 }
 
 int PageGeometry::GridRowToY(int row) const {

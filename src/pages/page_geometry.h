@@ -12,6 +12,9 @@ namespace quillforge {
 
 inline constexpr int kFullScale = 1000;  // per mille
 
+// The printer dots in a cell of the grid; form graphics and pictures are measured in them.
+inline constexpr Size kCellDots = {25, 50};
+
 // What all pages of a job share, in device units.
 struct OutputGeometry {
   Size device;           // an upright page
@@ -37,6 +40,7 @@ struct PageGeometry {
   Size cell;                // as the job gave it
   Size grid_cell;           // the device divided by this page's rows and columns
   Point margin;             // around a page on a screen; 0 elsewhere
+  int indent = 0;           // the part of that margin, on either side, that is shown as paper
   int barcode_extent = 0;   // the device height that stands for 11 inches on a barcode page
   int baseline_offset = 0;  // from the bottom of a grid row to its text
   int thin_line = 1;
@@ -72,6 +76,9 @@ struct PageGeometry {
   // Mapped and turned.
   Point ToDevice(Point point) const;
   Rect ToDevice(const Box& box) const;
+
+  // The top left corner of the grid's cell in column x and row y. A grid is never turned.
+  Point GridCorner(Point cell_place) const;
 
   // Device to form.
   int UnmapX(int x) const;

@@ -4,7 +4,7 @@
 // macros, grid pages and decorations are made of. They take form units (see page_items.h).
 //
 // A composer lives for one page, and borrows the return and the target for that time. Its methods
-// stand in files by topic: set-up, shapes, text/, phrases/, macros/.
+// stand in files by topic: set-up, shapes, text/, phrases/, grid/, decorations/, macros/.
 
 #pragma once
 
@@ -129,6 +129,24 @@ class CPrtPage {
   // Tells the field registry where a field of the current section was drawn.
   void SetFieldRect(int field_number, const Rect& rect);
 
+  // --- Grid pages ---
+
+  // Draws content().data over content().form_graphics. False when the data is no whole grid.
+  bool RenderGrid();
+  // A picture in its natural size, from column x and row y on. False when none was drawn.
+  bool DrawCellImage(Point cell, std::string_view name,
+                     ImageSource source = ImageSource::kGraphicTable);
+
+  // --- Decorations ---
+
+  // Before the content: paper, form graphics, identification line and copy mark.
+  void DrawDecorations();
+  // After the content.
+  void DrawWatermark();
+  // The design overlay of content().header_fields: in grid cells on a device, or in form units.
+  void DrawFieldLayout();
+  void DrawFieldLayoutForm();
+
   // --- Primitives ---
 
   void DrawTextElem(const TextItem& item);
@@ -190,6 +208,7 @@ class CPrtPage {
 
   // shapes.cpp
   void DrawHatching(const Box& box, ColourIndex colour);
+  bool PlaceGraphic(GraphicPlacement graphic);
 
   ReturnView& return_;
   DrawTarget& target_;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "foundation/forms/page_entry.h"
+#include "foundation/queue/client_block.h"
 #include "foundation/tax_types.h"
 #include "pages/draw_target.h"
 #include "pages/form_cache.h"
@@ -29,6 +30,8 @@ struct ReturnFacts {
   std::string destination_name;   // "PDF", "SVG" or the printer's
   std::string system_text;
   std::string logo_file;  // of a professional preparer; empty for none
+  std::string watermark;  // of the page that is being drawn; empty for none
+  PageMark page_mark = PageMark::kNone;
 };
 
 // A picture's place in device units. On a rotated page the place and the size are turned already.

@@ -15,9 +15,6 @@ namespace {
 
 constexpr int kLastOldQuebecYear = 2004;
 
-// The printer dots in a cell of the grid; form graphics are measured in them.
-constexpr Size kCellDots = {25, 50};
-
 // A screen shows the page in a frame, with some room to its left and a row above it.
 constexpr int kScreenFrame = 3;
 constexpr int kScreenIndent = 6;
@@ -65,6 +62,7 @@ PageGeometry SetUpGeometry(const FormDesc& form, const OutputGeometry& output,
   page.barcode_extent = upright.height;
   page.rotated = rotated;
   if (IsOnScreen(target, options)) {
+    page.indent = kScreenIndent;
     page.margin = {kScreenIndent + kScreenFrame,
                    Saturate(int64_t{output.cell.height} + kScreenFrame)};
   }

@@ -13,10 +13,6 @@ constexpr int kHatchGap = 80;
 // The width and the height of the largest box that a layout can hold; far more than any paper.
 constexpr int kMaxHatchReach = 2 * 0xFFFF;
 
-// The dots of a picture in a cell of the grid.
-constexpr double kDotsAcrossCell = 25;
-constexpr double kDotsDownCell = 50;
-
 Segment Between(int64_t x1, int64_t y1, int64_t x2, int64_t y2, bool dotted = false) {
   return {
       .from = {Saturate(x1), Saturate(y1)}, .to = {Saturate(x2), Saturate(y2)}, .dotted = dotted};
@@ -121,20 +117,24 @@ void CPrtPage::DrawHatching(const Box& box, ColourIndex colour) {
 }
 
 void CPrtPage::DrawImage(const ImageItem& image) {
-  if (image.name.empty() || !options_.images) return;
   const int width = geometry_.MapLengthX(image.width);
   const int height = geometry_.MapLengthY(image.height);
-  return_.DrawGraphic({.at = geometry_.ToDevice(Point{image.x, image.y}),
-                       .size = geometry_.rotated ? Size{height, width} : Size{width, height},
-                       .scale_x = geometry_.cell.width / kDotsAcrossCell,
-                       .scale_y = geometry_.cell.height / kDotsDownCell,
-                       .name = image.name,
-                       .source = image.source,
-                       .anchor = image.anchor,
-                       .printing = options_.printing,
-                       .greyed = options_.greyed,
-                       .rotated = geometry_.rotated},
-                      target_);
+  PlaceGraphic({.at = geometry_.ToDevice(Point{image.x, image.y}),
+                .size = geometry_.rotated ? Size{height, width} : Size{width, height},
+                .name = image.name,
+                .source = image.source,
+                .anchor = image.anchor});
+}
+
+// Adds what is the same for all pictures of the page.
+bool CPrtPage::PlaceGraphic(GraphicPlacement graphic) {
+  if (graphic.name.empty() || !options_.images) return false;
+  graphic.scale_x = static_cast<double>(geometry_.cell.width) / kCellDots.width;
+  graphic.scale_y = static_cast<double>(geometry_.cell.height) / kCellDots.height;
+  graphic.printing = options_.printing;
+  graphic.greyed = options_.greyed;
+  graphic.rotated = geometry_.rotated;
+  return return_.DrawGraphic(graphic, target_);
 }
 
 void CPrtPage::DrawColourTest(const Box& box) { target_.DrawColourTest(geometry_.ToDevice(box)); }

@@ -21,6 +21,7 @@ void Develop(TestPage& test, std::string phrases, size_t page = 0) {
   std::ranges::replace(phrases, '\n', '\0');
   test.NewPage(page).content().data = std::move(phrases);
   test.page().Develop_XML();
+  std::erase(test.target.log, "fill 0,0-8000,10500 #ffffff");  // the paper
 }
 
 // Each section of the form says its name.

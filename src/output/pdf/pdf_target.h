@@ -18,6 +18,7 @@ class PdfTarget final : public DrawTarget {
   void DrawText(const TextRun& run) override;
   void DrawTurnedText(const TurnedText& text) override;
   void DrawOutlinedText(const TurnedText& text, int line_width) override;
+  void AddWebLink(const TextRun& run) override { pdf_.AddWebLink(run.at, run.text); }
   void FillRect(const Rect& rect, ColorRef colour) override { pdf_.FillRect(rect, colour); }
   void DrawLine(Point from, Point to, const Stroke& stroke) override;
   std::optional<int> LoadRawImage(const RawPixels& pixels) override;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "foundation/images/dib.h"
+#include "foundation/images/resource_library.h"
+
 namespace quillforge {
 namespace {
 
@@ -45,6 +48,18 @@ void DeviceTarget::DrawOutlinedText(const TurnedText& text, int line_width) {
   PrepareText(text.anchor, text.colour);
   device_.state().pen = CPen{.width = line_width, .colour = text.colour};
   device_.StrokeTextPath(text.at, text.text);
+}
+
+void DeviceTarget::DrawPatternedText(const TurnedText& text, int bitmap_id) {
+  CDib dib;
+  const std::optional<CBitmap> pattern =
+      dib.SetFileBytes(FindResourceBitmap(bitmap_id)) ? dib.MakeDeviceBitmap() : std::nullopt;
+  SelectFontOf(text);
+  const SavedDeviceState saved(device_);
+  PrepareText(text.anchor, text.colour);
+  device_.state().brush = CBrush{.colour = text.colour, .pattern = pattern ? &*pattern : nullptr};
+  device_.state().mix_mode = MixMode::kMaskPen;
+  device_.FillTextPath(text.at, text.text);
 }
 
 void DeviceTarget::FillRect(const Rect& rect, ColorRef colour) {

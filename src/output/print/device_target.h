@@ -23,6 +23,7 @@ class DeviceTarget final : public DrawTarget {
   void DrawText(const TextRun& run) override;
   void DrawTurnedText(const TurnedText& text) override;
   void DrawOutlinedText(const TurnedText& text, int line_width) override;
+  void DrawPatternedText(const TurnedText& text, int bitmap_id) override;
 
   // Never less than one unit wide and high, so that no rule gets lost on a coarse device.
   void FillRect(const Rect& rect, ColorRef colour) override;

@@ -77,6 +77,7 @@ std::optional<StyleTag> FindStyleTag(std::string_view text) {
 }  // namespace
 
 void CPrtPage::Develop_XML() {
+  DrawDecorations();
   target_.tagger().BeginPhrases();
   PhraseReader phrases(content_.data);
   bool good = true;
@@ -85,6 +86,7 @@ void CPrtPage::Develop_XML() {
     if (record.empty()) break;
     good = RunPhrase(record);
   }
+  DrawWatermark();
   if (!good) {
     DebugTrace("CPrtPage::Develop_XML cannot form[%.4s] buf[%50s]", form_key_,
                UpToZero(content_.data));
