@@ -1,6 +1,10 @@
 // The second page: from the income to the refund.
 
+#include "sample/return/income.h"
+
 #include <fmt/format.h>
+
+#include <stdexcept>
 
 #include "sample/return/form_design.h"
 
@@ -9,21 +13,13 @@ namespace {
 
 constexpr char kCode[] = "F02";
 
-// The field's number is the first three digits of its line number. A line without an amount stays
-// empty.
-struct Line {
-  int field;
-  Bilingual label;
-  int64_t cents = 0;
-};
-
 // The last line of a step is its result.
 struct Step {
   Bilingual heading;
-  std::span<const Line> lines;
+  std::span<const IncomeLine> lines;
 };
 
-constexpr Line kTotalIncome[] = {
+constexpr IncomeLine kTotalIncome[] = {
     {101, {"Employment income", "Revenus d’emploi"}, 78'450'00},
     {104, {"Other employment income", "Autres revenus d’emploi"}, 1'200'00},
     {113, {"Old age security pension", "Pension de la sécurité de la vieillesse"}},
@@ -35,7 +31,7 @@ constexpr Line kTotalIncome[] = {
     {150, {"Total income", "Revenu total"}, 82'700'84},
 };
 
-constexpr Line kNetIncome[] = {
+constexpr IncomeLine kNetIncome[] = {
     {207, {"Registered pension plan deduction", "Déduction pour régime de pension"}, 4'120'00},
     {208, {"RRSP deduction", "Déduction pour REER"}, 6'500'00},
     {212, {"Union and professional dues", "Cotisations syndicales et professionnelles"}, 934'18},
@@ -44,13 +40,13 @@ constexpr Line kNetIncome[] = {
     {236, {"Net income", "Revenu net"}, 68'884'66},
 };
 
-constexpr Line kTaxableIncome[] = {
+constexpr IncomeLine kTaxableIncome[] = {
     {252, {"Non-capital losses of other years", "Pertes autres qu’en capital d’autres années"}},
     {253, {"Net capital losses of other years", "Pertes en capital d’autres années"}, 640'00},
     {260, {"Taxable income", "Revenu imposable"}, 68'244'66},
 };
 
-constexpr Line kRefund[] = {
+constexpr IncomeLine kRefund[] = {
     {404, {"Federal tax on taxable income", "Impôt fédéral sur le revenu imposable"}, 10'917'47},
     {350, {"Non-refundable tax credits", "Crédits d’impôt non remboursables"}, 3'918'05},
     {420, {"Net federal tax", "Impôt fédéral net"}, 6'999'42},
@@ -73,7 +69,7 @@ void Define(DataFiles& files) {
     for (const Step& step : kSteps) {
       page.StepHeading(y, step.heading);
       y += 380;
-      for (const Line& line : step.lines) {
+      for (const IncomeLine& line : step.lines) {
         page.AmountLine(y, line.label, fmt::format("{}00", line.field), line.field,
                         &line == &step.lines.back());
         y += 255;
@@ -93,10 +89,19 @@ void Fill(ReturnData& data) {
 
 void AddIncomeLines(QueueWriter& queue) {
   for (const Step& step : kSteps) {
-    for (const Line& line : step.lines) {
+    for (const IncomeLine& line : step.lines) {
       if (line.cents != 0) queue.Cents(line.field, line.cents);
     }
   }
+}
+
+const IncomeLine& IncomeLineOf(int field) {
+  for (const Step& step : kSteps) {
+    for (const IncomeLine& line : step.lines) {
+      if (line.field == field) return line;
+    }
+  }
+  throw std::out_of_range(fmt::format("No income line has field {}", field));
 }
 
 const SampleForm kIncomeForm = {kCode, Define, Fill};

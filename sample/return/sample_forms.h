@@ -44,5 +44,6 @@ extern const SampleForm kClientLetter;
 extern const SampleForm kIdentificationForm;
 extern const SampleForm kIncomeForm;
 extern const SampleForm kDonationsForm;
+extern const SampleForm kSummaryForm;
 
 }  // namespace quillforge::sample

@@ -12,7 +12,7 @@ namespace {
 
 // In the order of the printed return.
 const SampleForm* const kForms[] = {&kClientLetter, &kIdentificationForm, &kIncomeForm,
-                                    &kDonationsForm};
+                                    &kDonationsForm, &kSummaryForm};
 
 constexpr int kSortLists = 3;
 

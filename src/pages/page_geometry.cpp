@@ -87,9 +87,7 @@ int PageGeometry::UnmapYNoOffset(int y) const {
   return Saturate(int64_t{Saturate(unscaled * kFullScale / scale.y)} - origin.y);
 }
 
-int PageGeometry::GridColumnToX(int column) const {
-  return UnmapX(GridCorner({column, 0}).x);
-}
+int PageGeometry::GridColumnToX(int column) const { return UnmapX(GridCorner({column, 0}).x); }
 
 int PageGeometry::GridRowToY(int row) const {
   return Down(*this).Unmap(margin.y + (int64_t{row} + 1) * grid_cell.height, offset.y);

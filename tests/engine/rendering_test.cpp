@@ -63,8 +63,8 @@ TEST_F(Rendering, ValueFromTheQueueIsDrawnOverItsFormAsItCame) {
   Load("5~7 {a} ~Z");
   tax_return.SetOutputGeometry(kPlain);
   ASSERT_TRUE(Render());
-  EXPECT_THAT(target.log,
-              ElementsAre("fill 0,0-8000,10500 #ffffff", "text 100,0 H10 'PDF 2023'", "text 500,300 H10 '5~7 {a} ~Z'"));
+  EXPECT_THAT(target.log, ElementsAre("fill 0,0-8000,10500 #ffffff", "text 100,0 H10 'PDF 2023'",
+                                      "text 500,300 H10 '5~7 {a} ~Z'"));
 }
 
 TEST_F(Rendering, ReportsAPageThatItCannotDraw) {

@@ -171,7 +171,8 @@ void DrawOnGrid(CPrtPage& page, const HeaderFieldEntry& entry) {
   const int line = geometry.normal_line;
   const Span columns = ColumnsOf(entry);
   const int64_t row = int64_t{entry.row} + (page.options().printing ? 0 : 1);
-  const int left = Saturate(geometry.margin.x + std::max<int64_t>(columns.start * cell.width, line));
+  const int left =
+      Saturate(geometry.margin.x + std::max<int64_t>(columns.start * cell.width, line));
   const int top = std::max(0, Saturate(row * cell.height));
 
   const ColorRef ink = IsPageSection(SectionType{entry.kind}) ? kPageSectionInk
