@@ -55,7 +55,11 @@ class CTaxRet::View final : public ReturnView {
                .test_mode = tax_return.data_.trace.test_mode(),
                .destination_name = std::string(destination_name.substr(0, kMaxDestinationName)),
                .watermark = std::string(tax_return.GetWatermarkText()),
-               .page_mark = tax_return.data_.client_block.page_mark} {}
+               .page_mark = tax_return.data_.client_block.page_mark,
+               .fields = tax_return.data_.inputs.fields,
+               .client_key = tax_return.data_.client.key,
+               .client_language =
+                   tax_return.data_.client_block.language.value_or(Language::kEnglish)} {}
 
   const ReturnFacts& facts() const override { return facts_; }
   std::span<const PageEntry> pages() const override { return return_.pages(); }
@@ -71,6 +75,8 @@ class CTaxRet::View final : public ReturnView {
                                   .return_data = return_.data_.options.return_data};
     return return_.graphics_.DrawGraphic(graphic, filter, target);
   }
+
+  TaxBarcode* barcode() override { return return_.barcode(); }
 
  private:
   CTaxRet& return_;

@@ -20,6 +20,7 @@ void CTaxRet::Init(const ReturnOptions& options) {
 
 void CTaxRet::InitOnce() {
   data_.forms_year = GetLatestSystemFileYear(data_.tax_year, data_.tax_type);
+  MakeBarcode();
   initialised_ = true;
 }
 
@@ -45,6 +46,7 @@ void CTaxRet::Release() {
   unit_cursor_ = 0;
   saved_ = {};
   graphics_.ResetPdfImages();
+  if (barcode_) barcode_->ClearData();
   data_.inputs = {};
   data_.client.key.client = 0;
   ClearPages();

@@ -9,12 +9,14 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "efile/barcode/tax_barcode.h"
 #include "engine/layout/form_state.h"
 #include "engine/layout/forms_catalogue.h"
 #include "engine/layout/page_store.h"
@@ -86,6 +88,9 @@ class CTaxRet {
 
   // The client letter as rich text, which no export hands out.
   const cgenrtf& letter_rich_text() const { return saved_.letter_rich_text; }
+
+  // The barcode object, which lives as long as the return; null if it could not be made.
+  TaxBarcode* barcode() { return barcode_.get(); }
 
   // The user's own watermark, or empty.
   const std::string& watermark() const { return watermark_; }
@@ -165,7 +170,9 @@ class CTaxRet {
   void SortPages();
   void TakeWatermark();
 
-  class View;  // the return as its pages see it
+  class View;           // the return as its pages see it
+  class BarcodeSource;  // the return as its barcode object sees it
+  void MakeBarcode();
   std::optional<PageContent> ReadPageContent(size_t page);
   Bytes ReadLetterRecord(const PageEntry& page);
 
@@ -179,6 +186,8 @@ class CTaxRet {
   FormCache form_cache_;
   CTaxFont fonts_;
   PageGraphics graphics_;
+  std::unique_ptr<BarcodeReturn> barcode_source_;
+  std::unique_ptr<TaxBarcode> barcode_;  // made after its source, so that it goes first
   int unit_cursor_ = 0;
   bool geometry_set_ = false;
   bool initialised_ = false;

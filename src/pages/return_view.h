@@ -10,8 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "efile/barcode/tax_barcode.h"
 #include "foundation/forms/page_entry.h"
 #include "foundation/queue/client_block.h"
+#include "foundation/queue/client_info.h"
 #include "foundation/tax_types.h"
 #include "pages/draw_target.h"
 #include "pages/form_cache.h"
@@ -32,6 +34,11 @@ struct ReturnFacts {
   std::string logo_file;  // of a professional preparer; empty for none
   std::string watermark;  // of the page that is being drawn; empty for none
   PageMark page_mark = PageMark::kNone;
+
+  // For the barcodes.
+  ByteView fields;  // the federal barcode data; empty when the host gave none
+  ClientKey client_key;
+  Language client_language = Language::kEnglish;
 };
 
 // A picture's place in device units. On a rotated page the place and the size are turned already.
@@ -61,6 +68,9 @@ class ReturnView {
 
   // Whether the picture was found and drawn.
   virtual bool DrawGraphic(const GraphicPlacement& graphic, DrawTarget& target) = 0;
+
+  // Null when the return has no barcode object.
+  virtual TaxBarcode* barcode() { return nullptr; }
 };
 
 }  // namespace quillforge
