@@ -68,7 +68,7 @@ eTaxBCErr_t TaxBarcode::FinishSymbol(const SymbolOutput& output, std::string_vie
   } else if (!output.file.empty()) {
     error = kit_.BCSaveImage(output.file, PixelsOf(output.area), kDotsPerInch);
   } else if (output.device) {
-    error = kit_.BCDraw(*output.device, output.area);
+    error = kit_.BCDraw(*output.device, output.area, output.turn);
   }
   return error == KitError::kNone ? eTaxBCErr_t::TaxBC_OK : KitFailure(operation, error);
 }

@@ -40,6 +40,8 @@ struct SymbolOutput {
   CDC* device = nullptr;                          // draws into `area`
   // On a device in its units. A bitmap has (width + 1) x (height + 1) pixels at 300 dots per inch.
   Rect area;
+  // On a device that shows the page sideways, the turn of the page, which the symbol takes too.
+  SymbolRotation turn = SymbolRotation::kNone;
 };
 
 class TaxBarcode {

@@ -90,9 +90,11 @@ KitError BarcodeKit::BCCreate() {
   return KitError::kNone;
 }
 
-KitError BarcodeKit::BCDraw(CDC& device, const Rect& rect) const {
+KitError BarcodeKit::BCDraw(CDC& device, const Rect& rect, SymbolRotation turn) const {
   if (!symbol_) return KitError::kNotCreated;
-  const std::optional<std::vector<Rect>> bars = BarsOf(*symbol_, look_, rect);
+  SymbolLook look = look_;
+  look.rotation = look.rotation + turn;
+  const std::optional<std::vector<Rect>> bars = BarsOf(*symbol_, look, rect);
   if (!bars) return KitError::kBadArgument;
   if (background_ == BackgroundMode::kOpaque) device.FillSolidRect(rect, kRgbWhite);
   device.FillSolidRects(*bars, look_.colour);

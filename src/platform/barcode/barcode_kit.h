@@ -61,8 +61,9 @@ class BarcodeKit {
 
   [[nodiscard]] KitError BCCreate();
 
-  // The symbol fills `rect`.
-  [[nodiscard]] KitError BCDraw(CDC& device, const Rect& rect) const;
+  // The symbol fills `rect`, turned further by `turn` on a device that shows its page sideways.
+  [[nodiscard]] KitError BCDraw(CDC& device, const Rect& rect,
+                                SymbolRotation turn = SymbolRotation::kNone) const;
 
   // A bitmap file: see BitmapFileOf.
   [[nodiscard]] KitError BCSaveImage(std::string_view path, Size size, int dots_per_inch) const;
