@@ -148,10 +148,21 @@ QUILLFORGE_API int32_t GetBlankForm(const char* form_code, int32_t destination,
                                     const char* image_path, void** index, int32_t* index_length,
                                     void** pages, int32_t* pages_length);
 
-/* Expands the value, paragraph and token markers of a barcode-data template into `*text`, of
- * `*text_length` bytes (at most 655,350).
+/* Expands a barcode-data template into `*text`, of `*text_length` bytes. Its bytes are copied as
+ * they stand, except for its markers:
  *
- * Answers 0 or QUILLFORGE_FAILED. */
+ * "<~E" set item length
+ *                      The first `length` characters of an enumeration text of the year, or, for
+ *                      a set above 10000, the lines of paragraph "set,item" of `paragraphs`, each
+ *                      behind the record code in front of the marker and ended by a group
+ *                      separator, its number and a line feed. The rest of the marker's line goes.
+ * "<~D" code "/" length
+ *                      The first `length` characters of the text of a two-character token.
+ *
+ * The numbers are decimal, of at most 6, 5, 5 and 3 digits; one that ends sooner takes the
+ * character that ends it. Texts are in `language`. The text is cut at 655,350 bytes.
+ *
+ * Answers 0, or QUILLFORGE_FAILED for a null template or result pointer. */
 QUILLFORGE_API int32_t ExpandBuffer(const char* template_text, const char* paragraphs, int32_t year,
                                     int32_t type, int32_t language, const char* data_folder,
                                     void** text, int32_t* text_length);
