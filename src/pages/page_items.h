@@ -110,4 +110,15 @@ struct ImageItem {
   ImageSource source = ImageSource::kGraphicTable;
 };
 
+// A two-dimensional symbol, which stands on its bottom left corner.
+struct SymbolItem {
+  int x = 0;
+  int y = 0;
+  int width = 0;   // 0 or less for the placer's own; a square symbol is as high as it is wide
+  int height = 0;  // of a PDF417 symbol
+  std::string_view data;
+  int modules = 0;      // across; 0 leaves the size to the kit
+  bool turned = false;  // a quarter turn to the right, which only Data Matrix symbols take
+};
+
 }  // namespace quillforge

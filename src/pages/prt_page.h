@@ -170,6 +170,14 @@ class CPrtPage {
   // Copies the target's pixels from grid row `band` on into `area` of `destination`.
   void BlitBitmap(DrawTarget& destination, const Rect& area, int band);
 
+  // One symbol of the return's barcode object on any target: 0 when it was drawn or there was
+  // nothing to draw, 1 when it failed, when the target shows no such symbol, or when the symbol
+  // would not fit on the page. `chunk` counts the Quebec chunks from 1.
+  int TPF1U_COR17U_Barcode(const SymbolItem& item, int chunk);
+  int DatamatrixBarcode(const SymbolItem& item);
+  int PDF417Barcode(const SymbolItem& item);
+  int QRCodeBarcode(const SymbolItem& item);
+
   // The colour in which this page's target draws an index.
   ColorRef GetColour(ColourIndex colour) const { return palette_.GetColour(colour, tagged_); }
   // In form units, and in device units.

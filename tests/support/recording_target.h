@@ -58,6 +58,9 @@ class RecordingTarget : public DrawTarget {
 
   void set_tagger(PageTagger& tagger) { tagger_ = &tagger; }
   PageTagger& tagger() override { return tagger_ ? *tagger_ : DrawTarget::tagger(); }
+  // For what draws on a device by itself, such as a barcode; the device is only lent.
+  void set_device(CDC& device) { device_ = &device; }
+  CDC* device() override { return device_; }
 
   void SelectFont(const FontChoice& font) override;
   Size MeasureText(std::string_view text) override;
@@ -73,6 +76,7 @@ class RecordingTarget : public DrawTarget {
   void Record(DrawnText text);
 
   PageTagger* tagger_ = nullptr;
+  CDC* device_ = nullptr;
   std::string font_;
   double font_scale_ = 1;
   int angle_tenths_ = 0;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/images/memory_image.h"
 #include "foundation/page_size.h"
 #include "pages/prt_page.h"
 #include "pages/registry/form_field_mgr.h"
@@ -25,6 +26,7 @@ namespace quillforge::test {
 struct DrawnGraphic {
   std::string name;
   GraphicPlacement placement;  // without its name, which was only lent
+  Bytes memory_file;           // of a picture that only lives in memory
 };
 
 class FakeReturn : public ReturnView {
@@ -35,6 +37,7 @@ class FakeReturn : public ReturnView {
 
   std::vector<std::string> items_read;
   std::vector<DrawnGraphic> graphics;
+  TaxBarcode* barcode_object = nullptr;
 
   const ReturnFacts& facts() const override { return known_facts; }
   std::span<const PageEntry> pages() const override { return page_table; }
@@ -47,10 +50,13 @@ class FakeReturn : public ReturnView {
   }
 
   bool DrawGraphic(const GraphicPlacement& graphic, DrawTarget& /*target*/) override {
-    graphics.push_back({std::string(graphic.name), graphic});
+    const ByteView file = MemoryImage::FindFile(graphic.name);
+    graphics.push_back({std::string(graphic.name), graphic, Bytes(file.begin(), file.end())});
     graphics.back().placement.name = {};
     return true;
   }
+
+  TaxBarcode* barcode() override { return barcode_object; }
 
  private:
   FormCache form_cache_;

@@ -10,16 +10,19 @@ namespace quillforge {
 MacroTable::MacroTable() {
   AddAmountBoxes(*this);
   AddAmountFields(*this);
+  AddBarcodes(*this);
   AddCheckBoxes(*this);
   AddCodeBoxes(*this);
   AddDateBoxes(*this);
   AddDocumentStatus(*this);
+  AddFederalBarcodes(*this);
   AddHeaders(*this);
   AddLabels(*this);
   AddLineAmounts(*this);
   AddLogos(*this);
   AddOperatorPrefixes(*this);
   AddPageMacros(*this);
+  AddQuebecChunks(*this);
   AddQuebecKeys(*this);
   AddStrokes(*this);
   AddSymbols(*this);
