@@ -8,6 +8,7 @@
 #include "foundation/tax_types.h"
 #include "sample/accessibility_writer.h"
 #include "sample/enum_texts_writer.h"
+#include "sample/federal_fields.h"
 #include "sample/forms_file_writer.h"
 #include "sample/print_queue.h"
 #include "sample/return/sample_return.h"
@@ -40,10 +41,22 @@ struct SampleForm {
 // three digits of its line number.
 void AddIncomeLines(QueueWriter& queue);
 
+// The fields buffer of the return, the paragraph that its template expands, and the pages over
+// which category 2 runs.
+FederalBuffer SampleFederalBuffer();
+inline constexpr int kMonthlyParagraph = 20001;
+std::string SampleMonthlyParagraph();
+inline constexpr int kSegmentPages = 3;
+
 extern const SampleForm kClientLetter;
 extern const SampleForm kIdentificationForm;
 extern const SampleForm kIncomeForm;
 extern const SampleForm kDonationsForm;
 extern const SampleForm kSummaryForm;
+extern const SampleForm kBarcodeSummaryForm;
+extern const SampleForm kBarcodeSegmentsForm;
+extern const SampleForm kQuebecFiguresForm;
+extern const SampleForm kFirstChunksForm;
+extern const SampleForm kMoreChunksForm;
 
 }  // namespace quillforge::sample

@@ -5,21 +5,24 @@
 #include "platform/windows1252.h"
 #include "sample/form_items.h"
 #include "sample/form_map_writer.h"
+#include "sample/quebec_maps.h"
 #include "sample/return/sample_forms.h"
 
 namespace quillforge::sample {
 namespace {
 
 // In the order of the printed return.
-const SampleForm* const kForms[] = {&kClientLetter, &kIdentificationForm, &kIncomeForm,
-                                    &kDonationsForm, &kSummaryForm};
+const SampleForm* const kForms[] = {
+    &kClientLetter,    &kIdentificationForm, &kIncomeForm,          &kDonationsForm,
+    &kSummaryForm,     &kBarcodeSummaryForm, &kBarcodeSegmentsForm, &kQuebecFiguresForm,
+    &kFirstChunksForm, &kMoreChunksForm};
 
 constexpr int kSortLists = 3;
 
 // A digit for each destination: the two agencies come first, and the client is the sixth.
 std::string StatusesOf(std::string_view code) {
   if (code.starts_with('L')) return "000001";
-  return code.starts_with('K') ? "020001" : "100001";
+  return code.starts_with('K') || code.starts_with('Q') ? "020001" : "100001";
 }
 
 }  // namespace
@@ -50,6 +53,7 @@ void WriteSampleDataFolder(const std::filesystem::path& folder) {
   files.enumerations.Install(folder, kSampleType, kSampleYear);
   files.accessibility.WriteTo(folder);
   form_map.Install(folder, kSampleType, kSampleYear);
+  TP1MapFile(kSampleYear).Install(folder, kSampleType, FilingAuthority::kQuebec, kSampleYear);
 }
 
 }  // namespace quillforge::sample
