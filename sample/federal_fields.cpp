@@ -29,7 +29,9 @@ FederalBuffer FederalFieldsBuffer(const FederalData& data) {
   }
   if (text.size() > kFederalReach) throw std::length_error("The federal blocks end too late");
 
-  FederalBuffer buffer = {.template_data = text.substr(kTemplateStart)};
+  FederalBuffer buffer = {.blocks = {std::string(data.block0), std::string(data.block3),
+                                     std::string(data.block4), std::string(data.block10)},
+                          .template_data = text.substr(kTemplateStart)};
   text += kEnd;
   buffer.bytes.assign(text.begin(), text.end());
   return buffer;

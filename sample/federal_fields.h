@@ -24,6 +24,7 @@ struct FederalData {
 
 struct FederalBuffer {
   Bytes bytes;
+  std::string blocks[4];  // 0, 3, 4 and 10
   // All that category 2 expands.
   std::string template_data;
 };

@@ -48,6 +48,7 @@ void DrawSummary(FormDesign& page) {
              .text = "QF24-T1-F95",
              .leader_end_x = 600,
              .macro = kDataMatrixMacro,
+             .macro_parameter1 = 16,
              .macro_parameter2 = 12})
       .Text({.x = 6570,
              .y = 9400,

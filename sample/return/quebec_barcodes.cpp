@@ -1,7 +1,6 @@
 // The Quebec return's figures (form Q01) and the pages that carry them to Revenu Québec as TP-1
 // chunks in Data Matrix symbols: four to a page, on K99 and on as many pages of K98 as they need.
 
-#include "foundation/character_map.h"
 #include "platform/windows1252.h"
 #include "sample/quebec_maps.h"
 #include "sample/return/form_design.h"
@@ -23,13 +22,15 @@ struct Gift {
   int64_t cents;
 };
 
+// Given every month: enough for the TP-1 document to need two pages of chunks.
 constexpr Gift kQuebecGifts[] = {
-    {"Banque alimentaire de la Rivière-Claire", 900'00},
-    {"Société des amis du lac Bleuet", 390'00},
+    {"Banque alimentaire de la Rivière-Claire", 75'00},
+    {"Société des amis du lac Bleuet", 32'50},
+    {"Fondation de l'hôpital régional de l'Outaouais", 40'00},
+    {"Théâtre communautaire Côte-Sainte-Élise", 25'00},
+    {"Centre d'entraide des aînés de Gatineau", 18'75},
+    {"Refuge animalier Pattes-de-Velours", 22'00},
 };
-
-// The return stores its text in its own character map.
-std::string Stored(std::string_view utf8) { return ConvertANSI2OEM(Utf8ToWindows1252(utf8)); }
 
 void DrawFigures(FormDesign& page) {
   using namespace tp1;
@@ -133,8 +134,8 @@ void DefineMoreChunks(DataFiles& files) {
 void FillFigures(ReturnData& data) {
   using namespace tp1;
   QueueWriter& queue = data.queue.StartForm(kForm);
-  queue.Text(kLastName, Stored("Côté-Marsh"))
-      .Text(kFirstName, Stored("Hélène"))
+  queue.Text(kLastName, Utf8ToWindows1252("Côté-Marsh"))
+      .Text(kFirstName, Utf8ToWindows1252("Hélène"))
       .Text(kBirthDate, "14/07/1981")
       .Text(kPostalCode, "J8Y 3R5")
       .Text(kSin, "046 454 286")
@@ -142,8 +143,11 @@ void FillFigures(ReturnData& data) {
       .Cents(kEmploymentIncome, 78'450'00)
       .Cents(kBusinessIncome, -2'315'60)
       .OpenTable(kGiftTable);
-  for (const Gift& gift : kQuebecGifts)
-    queue.Text(kCharity, Stored(gift.charity)).Cents(kGift, gift.cents);
+  for (int month = 1; month <= 12; ++month) {
+    for (const Gift& gift : kQuebecGifts) {
+      queue.Text(kCharity, Utf8ToWindows1252(gift.charity)).Cents(kGift, gift.cents);
+    }
+  }
   queue.CloseTable().EndForm();
 }
 

@@ -86,4 +86,50 @@ std::optional<ScannedSymbol> GreyPicture::Scan() const {
                        .file_id = result.sequenceId()};
 }
 
+// Text is never this dense over a cell, nor are its dense parts this large.
+std::vector<ScannedSymbol> GreyPicture::ScanAll() const {
+  constexpr int kCell = 16;
+  constexpr int kDensePercent = 15;
+  constexpr int kSmallestSide = 6;  // cells
+  const Size cells = {(size.width + kCell - 1) / kCell, (size.height + kCell - 1) / kCell};
+  std::vector<int> dark(static_cast<size_t>(cells.width) * cells.height);
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) {
+      if (pixels[y * size.width + x] < 0x80) ++dark[y / kCell * cells.width + x / kCell];
+    }
+  }
+
+  std::vector<ScannedSymbol> symbols;
+  std::vector<bool> seen(dark.size());
+  for (size_t start = 0; start < dark.size(); ++start) {
+    if (seen[start] || dark[start] * 100 < kDensePercent * kCell * kCell) continue;
+    Rect area = {cells.width, cells.height, 0, 0};
+    std::vector<size_t> todo = {start};
+    seen[start] = true;
+    while (!todo.empty()) {
+      const int x = static_cast<int>(todo.back() % cells.width);
+      const int y = static_cast<int>(todo.back() / cells.width);
+      todo.pop_back();
+      area = {std::min(area.left, x), std::min(area.top, y), std::max(area.right, x + 1),
+              std::max(area.bottom, y + 1)};
+      for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const int nx = x + dx;
+        const int ny = y + dy;
+        if (nx < 0 || ny < 0 || nx >= cells.width || ny >= cells.height) continue;
+        const size_t next = static_cast<size_t>(ny) * cells.width + nx;
+        if (seen[next] || dark[next] * 100 < kDensePercent * kCell * kCell) continue;
+        seen[next] = true;
+        todo.push_back(next);
+      }
+    }
+    if (area.width() < kSmallestSide || area.height() < kSmallestSide) continue;
+    const Rect pixels_area = {(area.left - 1) * kCell, (area.top - 1) * kCell,
+                              (area.right + 1) * kCell, (area.bottom + 1) * kCell};
+    if (std::optional<ScannedSymbol> symbol = Crop(pixels_area).Scan()) {
+      symbols.push_back(std::move(*symbol));
+    }
+  }
+  return symbols;
+}
+
 }  // namespace quillforge::test

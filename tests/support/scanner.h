@@ -37,6 +37,8 @@ struct GreyPicture {
 
   // The one symbol that the picture shows.
   std::optional<ScannedSymbol> Scan() const;
+  // Every symbol of a page, from the top down: each is found as an area of dense ink beside text.
+  std::vector<ScannedSymbol> ScanAll() const;
 };
 
 }  // namespace quillforge::test
