@@ -1,5 +1,6 @@
 // The federal PDF417 macros, on a document's page.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -44,6 +45,26 @@ TEST(FederalMacros, EachMacroEncodesItsBlockAndCategoryFourStandsBesideThree) {
   EXPECT_EQ(placed_at(0), (Point{kX, kY + 1500}));
   EXPECT_EQ(placed_at(2), (Point{kX - 3570, kY + 1500}));
   EXPECT_EQ(test.tax_return.graphics[0].placement.size, (Size{3070, 1500}));
+}
+
+// Five segments on the first page of a form of these years, and a grid of eight on each later one.
+TEST(FederalMacros, EachPageOfTheTemplateTakesItsShareOfTheSegments) {
+  std::string fields = "0001";
+  for (int line = 0; fields.size() < 40'000; ++line) {
+    fields += fmt::format("9100 LINE {:05} OF THE TEMPLATE, WITH ITS AMOUNT {}\n", line, line * 37);
+  }
+  BarcodePage test(kPdfTraits, {.year = 2010});
+  test.tax_return.known_facts.fields = AsBytes(fields);
+  test.page().position().page_number = 3;
+  test.Draw({.number = 4002, .x = kX, .y = kY});
+
+  ASSERT_EQ(test.tax_return.graphics.size(), 8);
+  for (int slot = 0; slot < 8; ++slot) {
+    const DrawnGraphic& graphic = test.tax_return.graphics[slot];
+    EXPECT_EQ(graphic.placement.at, (Point{kX - slot % 2 * 3570, kY - slot / 2 * 1830 + 1500}))
+        << slot;
+    EXPECT_EQ(ScanPicture(graphic)->segment_index, 13 + slot);
+  }
 }
 
 TEST(FederalMacros, NothingIsDrawnForOtherCopiesMacrosWithoutCategoryOrAReturnWithoutData) {

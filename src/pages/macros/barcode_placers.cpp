@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "foundation/diagnostics.h"
+#include "pages/macros/macro.h"
 #include "pages/macros/symbol_placement.h"
 
 namespace quillforge {
@@ -77,8 +78,6 @@ int Place(CPrtPage& page, const Placement& placement, const MakeSymbol& make) {
 Box SquareAt(const SymbolItem& item, int side) {
   return {.left = item.x, .bottom = item.y, .width = side, .height = side};
 }
-
-int PositiveOr(int value, int fallback) { return value > 0 ? value : fallback; }
 
 }  // namespace
 
