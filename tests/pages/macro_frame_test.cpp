@@ -32,8 +32,9 @@ constexpr Range kElements[] = {
 constexpr Range kBarcodes[] = {{1250, 1256}, {1260, 1260}, {1270, 1271}, {4000, 4009}};
 
 bool IsIn(std::span<const Range> ranges, int number) {
-  return std::ranges::any_of(
-      ranges, [number](const Range& range) { return number >= range.first && number <= range.last; });
+  return std::ranges::any_of(ranges, [number](const Range& range) {
+    return number >= range.first && number <= range.last;
+  });
 }
 
 std::string UnknownMacroText(int number) {
@@ -61,12 +62,11 @@ TEST(MacroFrame, UnknownNumberDrawsAPinkBoxWithARedEdge) {
     MacroPage macros;
     const Rect rect =
         macros.FieldRect({.number = number, .x = 1000, .y = 2000, .colour = kGreen, .size = 90});
-    EXPECT_THAT(macros.log(), ElementsAre("fill 980,1900-1730,2020 #f2ecfd",
-                                          "line 980,1897-980,2023 w7 #0000ff",
-                                          "line 1730,1897-1730,2023 w7 #0000ff",
-                                          "line 977,1900-1733,1900 w7 #0000ff",
-                                          "line 977,2020-1733,2020 w7 #0000ff",
-                                          UnknownMacroText(number)));
+    EXPECT_THAT(
+        macros.log(),
+        ElementsAre("fill 980,1900-1730,2020 #f2ecfd", "line 980,1897-980,2023 w7 #0000ff",
+                    "line 1730,1897-1730,2023 w7 #0000ff", "line 977,1900-1733,1900 w7 #0000ff",
+                    "line 977,2020-1733,2020 w7 #0000ff", UnknownMacroText(number)));
     EXPECT_EQ(rect, Rect{});
   }
 }
@@ -84,15 +84,15 @@ TEST(MacroFrame, AnchorCrossesFollowTheMacroThatAsksForThem) {
   EXPECT_THAT(macros.log(), IsEmpty());
   macros.Draw({.number = 5, .x = 1000, .y = 2000});
   macros.Draw({.number = 1029, .x = 500, .y = 700});
-  EXPECT_THAT(macros.log(),
-              ElementsAre("line 1000,1960-1000,2040 w1 #ff0000", "line 960,2000-1040,2000 w1 #ff0000",
-                          "line 500,660-500,740 w1 #ff0000", "line 460,700-540,700 w1 #ff0000"));
+  EXPECT_THAT(
+      macros.log(),
+      ElementsAre("line 1000,1960-1000,2040 w1 #ff0000", "line 960,2000-1040,2000 w1 #ff0000",
+                  "line 500,660-500,740 w1 #ff0000", "line 460,700-540,700 w1 #ff0000"));
 }
 
 TEST(MacroFrame, NestedElementIsReportedOnceWithItsOwnRectangle) {
   MacroPage macros;
-  EXPECT_EQ(macros.FieldRect({.number = 308, .x = 1000, .y = 2000}),
-            (Rect{960, 1863, 3940, 2020}));
+  EXPECT_EQ(macros.FieldRect({.number = 308, .x = 1000, .y = 2000}), (Rect{960, 1863, 3940, 2020}));
   EXPECT_THAT(macros.log(), Contains("fill 960,1863-3940,2020 #eeeeee"));
 }
 
