@@ -95,10 +95,11 @@ class PdfTagging : public test::TaxPdfFixture {
 TEST_F(PdfTagging, APageWithoutRecordsIsOneParagraph) {
   Start({});
   Item(4, "one");
+  DrawPicture({9000, y_}, "Arrow");
   tagger().BeginTableRow();
   Item(0, "two");
   Phrase(5, {"three"});
-  EXPECT_EQ(Structure(), "Sect(P(one two three))");
+  EXPECT_EQ(Structure(), "Sect(P(one Figure() two three))");
   EXPECT_THAT(Objects(), HasSubstr("\"u:Income}\""));
 }
 
