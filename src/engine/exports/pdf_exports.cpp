@@ -11,7 +11,6 @@
 #include "engine/pdf/doc_info.h"
 #include "engine/pdf/outline.h"
 #include "engine/pdf/page_filter.h"
-#include "foundation/images/resource_library.h"
 #include "foundation/selection/form_lists.h"
 #include "foundation/settings.h"
 #include "output/pdf/pdf_target.h"
@@ -38,12 +37,6 @@ struct PdfFileRequest {
   std::string_view form_list;
   PageLook look;
 };
-
-// A call that fails here changes no setting that a later call would run with.
-bool LoadOwnResources() {
-  SetSystemPath();
-  return LoadResourceLibrary();
-}
 
 // Nobody is ever given it. Its 32 characters are the most that the older encryption takes.
 std::string RandomOwnerPassword() {
