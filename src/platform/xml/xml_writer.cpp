@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/ascii.h"
+#include "platform/windows1252.h"
 
 namespace quillforge {
 namespace {
@@ -114,6 +115,17 @@ std::string EscapeXmlText(std::string_view text) {
   std::string escaped;
   AppendEscaped(escaped, text, Place::kText);
   return escaped;
+}
+
+std::string ReferToWindows1252Characters(std::string_view document) {
+  std::string referred;
+  referred.reserve(document.size());
+  for (const char byte : document) {
+    const char32_t code = Windows1252ToUnicode(byte);
+    const bool differs = code != static_cast<unsigned char>(byte);
+    differs ? referred += fmt::format("&#{};", static_cast<uint32_t>(code)) : referred += byte;
+  }
+  return referred;
 }
 
 std::string ExtendXmlRoot(std::string_view document, std::string_view addition) {

@@ -45,6 +45,11 @@ class XmlWriter {
 // The text as it stands between two tags.
 std::string EscapeXmlText(std::string_view text);
 
+// For a document that declares itself ISO-8859-1: the bytes 0x80 to 0x9F, where Windows-1252 has
+// letters and signs but Latin-1 has control codes, become references to the characters they stand
+// for. Our names are plain ASCII, so only texts and values change.
+std::string ReferToWindows1252Characters(std::string_view document);
+
 // Gives the root of a document that an XmlWriter wrote the attributes and the children of the root
 // of `addition`, behind its own. All else stays byte for byte. A declaration may precede the root.
 std::string ExtendXmlRoot(std::string_view document, std::string_view addition);
