@@ -264,12 +264,14 @@ TEST_F(PdfTagging, DecorationsAndRulesAreArtifacts) {
     Run("header");
     target_.DrawTurnedText({{1000, 30000}, "margin", "H8", 90});
     DrawPicture({9000, 9000}, "Mark");
+    // An outlined word says what the page is, and is read wherever it is drawn.
+    target_.DrawOutlinedText({{24000, 12000}, "DRAFT", "RB80", 30, TextAnchor::kMiddle}, 50);
   }
   target_.DrawLine({0, 0}, {900, 0}, {.dotted = true});
   target_.FillRect({0, 0, 900, 900}, kRgbBlack);
   Item(1, "title");
   target_.DrawOutlinedText({{24000, 32000}, "COPY", "RB80", 30, TextAnchor::kMiddle}, 50);
-  EXPECT_EQ(Structure(), "Sect(H1(title) P(COPY))");
+  EXPECT_EQ(Structure(), "Sect(P(DRAFT) H1(title) P(COPY))");
   EXPECT_THAT(Text(), testing::AllOf(HasSubstr("header"), HasSubstr("margin")));
 }
 

@@ -129,9 +129,9 @@ void PdfTagger::EndLinkRun(const std::optional<LinkTextRect>& rect) {
   if (link_.is_complete()) link_.Finish();
 }
 
-std::string PdfTagger::TagLooseText() {
+std::string PdfTagger::TagLooseText(bool outlined) {
   document_.activate_item(page_->section);
-  return decorative_depth_ > 0 ? kArtifactTag : "tag={tagname=P}";
+  return decorative_depth_ > 0 && !outlined ? kArtifactTag : "tag={tagname=P}";
 }
 
 std::optional<std::string> PdfTagger::TagImage(std::string_view alt_text) {
