@@ -58,6 +58,7 @@ class CTaxRet::View final : public ReturnView {
                .page_mark = tax_return.data_.client_block.page_mark,
                .fields = tax_return.data_.inputs.fields,
                .client_key = tax_return.data_.client.key,
+               .client_name = tax_return.data_.client.name,
                .client_language =
                    tax_return.data_.client_block.language.value_or(Language::kEnglish)} {}
 

@@ -90,7 +90,8 @@ void CTaxRet::InterpretPrintQueue(ByteView queue, size_t start) {
                    .log = log_,
                    .catalogue = catalogue_,
                    .pages = pages_,
-                   .saved = saved_};
+                   .saved = saved_,
+                   .barcode = barcode_.get()};
   QueueInterpreter(layout, queue, start).InterpretPrintQueue();
 }
 

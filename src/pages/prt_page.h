@@ -146,6 +146,9 @@ class CPrtPage {
   // The design overlay of content().header_fields: in grid cells on a device, or in form units.
   void DrawFieldLayout();
   void DrawFieldLayoutForm();
+  // The page of the Quebec barcodes that the tax authority's library prints, as a picture that
+  // covers the page. 0, or why nothing was placed.
+  int DrawBarcodePage();
 
   // --- Primitives ---
 
@@ -191,6 +194,8 @@ class CPrtPage {
   void SetDataField(std::string_view text);
   void DrawPhraseText(std::string_view text);
   bool HasLayout() const;
+  // phrases/barcode_page.cpp
+  int RunBarcodePhrase();
 
   // phrases/form_sections.cpp
   void LoadFormFieldInfo(std::string_view key);

@@ -38,6 +38,7 @@ struct ReturnFacts {
   // For the barcodes.
   ByteView fields;  // the federal barcode data; empty when the host gave none
   ClientKey client_key;
+  std::string client_name;  // first name first
   Language client_language = Language::kEnglish;
 };
 

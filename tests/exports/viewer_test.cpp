@@ -170,7 +170,9 @@ TEST(GetSVGPages, OlderYearsHideTheBarcodePagesInPagesAndIndexAlike) {
   const std::vector<std::string> pages = SplitViewerPages(older.pages);
   ASSERT_EQ(pages.size(), 3U);
   EXPECT_THAT(pages[2], HasSubstr("C02E"));
-  EXPECT_EQ(ListedForms(CallGetSVGPages(test::PlainCall(codes, 2020)).index), codes);
+  // A return whose Quebec chunks fit on one page has no K98.
+  EXPECT_THAT(ListedForms(CallGetSVGPages(test::PlainCall(codes, 2020)).index),
+              ElementsAre("C01", "K99", "K10", "C02"));
 }
 
 TEST(GetSVGPages, ABadArgumentDeliversNothing) {

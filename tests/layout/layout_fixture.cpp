@@ -58,6 +58,8 @@ Texts LayoutTest::FormCodes() const {
 Texts LayoutTest::Errors() const {
   Texts errors = trace.lines();
   std::erase(errors, "Could not read sort list");
+  // Nor the Quebec map file, which a return needs only for its Quebec barcodes.
+  std::erase(errors, "TaxBarcode:Init_TPF1U fail [2001]");
   return errors;
 }
 

@@ -104,7 +104,8 @@ TEST_F(ReturnTest, FormsComeOutInTheOrderOfTheSortList) {
   options.sort_list = 2;
   Load(queue);
   EXPECT_EQ(FormCodes().front(), "B00");
-  EXPECT_THAT(trace.lines(), ElementsAre("Could not read sort list"));
+  EXPECT_THAT(trace.lines(), Contains("Could not read sort list"));
+  EXPECT_THAT(Errors(), IsEmpty());
 }
 
 TEST(SortListTest, OrdersUnlistedLowerCaseAndSuppressedPages) {

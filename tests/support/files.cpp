@@ -40,4 +40,6 @@ int CountOpenFiles() {
 
 std::string BuiltLibraryFolder() { return QUILLFORGE_LIBRARY_FOLDER "/"; }
 
+std::string AuthorityLibraryFolder() { return QUILLFORGE_AUTHORITY_FOLDER "/"; }
+
 }  // namespace quillforge::test

@@ -39,4 +39,7 @@ int CountOpenFiles();
 // The folder of the built shared library and of all that it loads; ends in a separator.
 std::string BuiltLibraryFolder();
 
+// The folder of the stand-ins for the tax authority's barcode libraries; ends in a separator.
+std::string AuthorityLibraryFolder();
+
 }  // namespace quillforge::test

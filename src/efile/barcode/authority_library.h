@@ -11,6 +11,12 @@
 
 namespace quillforge {
 
+// Whether a missing library is still to be reported: it is, once in the life of the process.
+inline bool g_bReportMissingMRQDll = true;
+
+// Tells DebugTrace that the library at `path`, or one of its entry points, is missing.
+void ReportMissingMRQDll(std::string_view path);
+
 class CDC;
 
 class AuthorityLibrary {

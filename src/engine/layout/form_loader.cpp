@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "efile/barcode/tax_barcode.h"
 #include "engine/layout/classic_form.h"
 #include "engine/layout/letter_file.h"
 #include "engine/layout/phrase_page.h"
@@ -33,6 +34,20 @@ void Identify(Layout& layout, const FormStart& start) {
   } else {
     // Forms of these families are never printed.
     form.suppressed = start.code.starts_with("TZ") || IsOneOf(start.code.front(), "ZM");
+  }
+}
+
+// The forms of further barcode pages that the return's Quebec document does not reach.
+bool IsUnneededBarcodeForm(Layout& layout, std::string_view code) {
+  TaxBarcode* barcode = layout.barcode;
+  if (!barcode) return false;
+  switch (layout.tax_return.tax_type) {
+    case TaxType::kT1:
+      return TaxBarcode::IsBarcodePage_TPF1U(code, barcode->GetPageCount_TPF1U());
+    case TaxType::kT2:
+      return TaxBarcode::IsBarcodePage_COR17U(code, barcode->GetPageCount_COR17U());
+    default:
+      return false;
   }
 }
 
@@ -145,6 +160,7 @@ bool LoadBlankForm(Layout& layout, const FormStart& start, QueueReader& queue) {
   const bool withdrawn = form.suppress_next_field;
   ResetFormState(layout);
   Identify(layout, start);
+  if (IsUnneededBarcodeForm(layout, start.code)) layout.form.suppressed = true;
   form.language = LanguageOf(layout.tax_return, form.code);
   form.title_in_stored_map = !layout.tax_return.client.text_is_windows;
 

@@ -30,6 +30,8 @@
 
 namespace quillforge {
 
+class TaxBarcode;
+
 // What was read for the current form. Each type of form has only some of it.
 struct BlankForm {
   std::optional<SectionStore> sections;  // table forms and letters
@@ -56,6 +58,7 @@ struct Layout {
   FormsCatalogue& catalogue;
   PageStore& pages;
   SavedValues& saved;
+  TaxBarcode* barcode = nullptr;  // the return's; it adds the pages of the Quebec barcodes
   BlankForm blank;
 
   // In thousandths of an inch: the width of each side-by-side column, and where the current one

@@ -5,6 +5,7 @@
 #include "engine/layout/letter_file.h"
 #include "engine/layout/phrase_page.h"
 #include "engine/letters/client_letter.h"
+#include "engine/queue/barcode_pages.h"
 
 namespace quillforge {
 
@@ -45,6 +46,8 @@ void QueueInterpreter::CarryOut(const QueueRecord& record) {
       EndForm();
       return StartForm(record.form);
     case RecordCode::kFormEnd:
+      // Only an end of its own gives a form the pages of its barcodes.
+      if (form_open_) AddBarcodePages(layout_, tables_);
       return EndForm();
     default:
       layout_.log.LogPrintError("Garbage in PQ", PrintError::kGarbage);
@@ -55,6 +58,7 @@ void QueueInterpreter::CarryOut(const QueueRecord& record) {
 void QueueInterpreter::StartForm(const FormStart& start) {
   LoadBlankForm(layout_, start, reader_);
   form_open_ = true;
+  PrepareBarcodeChunks(layout_);
 }
 
 void QueueInterpreter::EndForm() {

@@ -141,7 +141,11 @@ bool CPrtPage::RunFormPhrase(std::string_view text) {
 
   form_key_ = text.substr(0, kFormKeyLength);
   position_.page_number = NumberIn(text.substr(kFormKeyLength));
-  if (barcode_page_) return true;
+  if (barcode_page_) {
+    // Without its barcode the page goes on as a form, which has no layout to draw.
+    if (RunBarcodePhrase() != 0) barcode_page_ = false;
+    return true;
+  }
   return !HasLayout() || LoadForm(form_key_);
 }
 

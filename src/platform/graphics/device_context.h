@@ -88,6 +88,8 @@ class CDC {
   CDC& operator=(const CDC&) = delete;
 
   const DeviceCaps& GetDeviceCaps() const { return caps_; }
+  // The cairo context, for code outside ours that draws on the device itself, in device units.
+  void* native_context() const { return context_.get(); }
   DeviceState& state() { return state_; }
   const DeviceState& state() const { return state_; }
 

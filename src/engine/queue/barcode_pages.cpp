@@ -1,0 +1,75 @@
+#include "engine/queue/barcode_pages.h"
+
+#include "efile/barcode/tax_barcode.h"
+#include "foundation/settings.h"
+#include "platform/ascii.h"
+
+namespace quillforge {
+namespace {
+
+constexpr int kFirstRepeatedFormYear = 2021;  // when K98 and Y91 began to repeat
+
+bool IsForm(const Layout& layout, std::string_view code) {
+  return EqualsIgnoringCase(std::string_view(layout.form.code).substr(0, 3), code);
+}
+
+char BarcodeLanguage(const ReturnData& data) {
+  return LetterOf(data.options.return_data ? data.client_block.language.value_or(Language::kEnglish)
+                                           : data.language());
+}
+
+// Barcodes that take `pages` pages in all need pages - 1 beyond the form's own.
+void AddPages(TableFlow& tables, int pages) {
+  if (pages <= 1) return;
+  tables.SwitchSection(SectionType::kPageHead);
+  for (int page = 1; page < pages; ++page) tables.TablePageBreak();
+}
+
+// The pages that the tax authority's library prints the document on; 0 when it cannot.
+int AuthorityPages(const Layout& layout, TaxBarcode& barcode, bool co17) {
+  const ReturnData& data = layout.tax_return;
+  const ClientInfo& client = data.client;
+  if (co17) {
+    if (barcode.DllInit_COR17U(client.key.family, client.name, data.tax_year) != eTaxBCErr_t{}) {
+      return 0;
+    }
+    return barcode.DllPageCount_COR17U();
+  }
+  if (barcode.DllInit_TPF1U(client.key.family, client.key.client, client.name,
+                            BarcodeLanguage(data), data.tax_year) != eTaxBCErr_t{}) {
+    return 0;
+  }
+  return barcode.DllPageCount_TPF1U();
+}
+
+}  // namespace
+
+void PrepareBarcodeChunks(Layout& layout) {
+  TaxBarcode* barcode = layout.barcode;
+  if (!barcode) return;
+  // The counts build the chunks; only the time of building matters here.
+  if (g_iTaxType == TaxType::kT1 && IsForm(layout, "K99")) {
+    if (barcode->Init_TPF1U() == eTaxBCErr_t::TaxBC_OK) barcode->GetPageCount_TPF1U();
+  } else if (g_iTaxType == TaxType::kT2 && IsForm(layout, "Y90")) {
+    if (barcode->Init_COR17U() == eTaxBCErr_t::TaxBC_OK) barcode->GetPageCount_COR17U();
+  }
+}
+
+void AddBarcodePages(Layout& layout, TableFlow& tables) {
+  TaxBarcode* barcode = layout.barcode;
+  if (!barcode) return;
+  const bool repeats = g_iTaxYear >= kFirstRepeatedFormYear;
+  const TaxType return_type = layout.tax_return.tax_type;
+  // The first page of the chunks is that of K99 or Y90; the rest repeat the second form.
+  if (g_iTaxType == TaxType::kT1 && IsForm(layout, "K10")) {
+    AddPages(tables, AuthorityPages(layout, *barcode, /*co17=*/false));
+  } else if (g_iTaxType == TaxType::kT1 && repeats && IsForm(layout, "K98")) {
+    AddPages(tables, barcode->GetPageCount_TPF1U() - 1);
+  } else if (return_type == TaxType::kT2 && IsForm(layout, "Y10")) {
+    AddPages(tables, AuthorityPages(layout, *barcode, /*co17=*/true));
+  } else if (g_iTaxType == TaxType::kT2 && repeats && IsForm(layout, "Y91")) {
+    AddPages(tables, barcode->GetPageCount_COR17U() - 1);
+  }
+}
+
+}  // namespace quillforge
