@@ -1,5 +1,5 @@
 /* Quillforge turns a prepared Canadian income-tax return into its documents: PDF, print jobs,
- * pages for a web viewer and blank forms. This header is valid C and C++.
+ * pages for a web viewer, blank forms and barcode data. This header is valid C and C++.
  *
  * Conventions, for every function:
  *
@@ -63,7 +63,7 @@ enum QuillforgeStatus {
   QUILLFORGE_LOAD_FAILED = 104,     /* the return could not be laid out */
   QUILLFORGE_DOCUMENT_FAILED = 105, /* the document could not be begun or completed */
   QUILLFORGE_PAGE_FAILED = 106,     /* a page could not be drawn */
-  /* GetSVGPages and GetBlankForm */
+  /* GetSVGPages, GetBlankForm and ExpandBuffer */
   QUILLFORGE_FAILED = 6,
   QUILLFORGE_NO_PAGES = 7, /* GetSVGPages only; the forms index is delivered */
   /* Print */
@@ -147,6 +147,25 @@ QUILLFORGE_API int32_t GetBlankForm(const char* form_code, int32_t destination,
                                     int32_t language, const char* data_folder,
                                     const char* image_path, void** index, int32_t* index_length,
                                     void** pages, int32_t* pages_length);
+
+/* Expands a barcode-data template into `*text`, of `*text_length` bytes. Its bytes are copied as
+ * they stand, except for its markers:
+ *
+ * "<~E" set item length
+ *                      The first `length` characters of an enumeration text of the year, or, for
+ *                      a set above 10000, the lines of paragraph "set:item" of `paragraphs`, each
+ *                      behind the record code in front of the marker and ended by a group
+ *                      separator, its number and a line feed. The rest of the marker's line goes.
+ * "<~D" code "/" length
+ *                      The first `length` characters of the text of a two-character token.
+ *
+ * The numbers are decimal, of at most 6, 5, 5 and 3 digits; one that ends sooner takes the
+ * character that ends it. Texts are in `language`. The text is cut at 655,350 bytes.
+ *
+ * Answers 0, or QUILLFORGE_FAILED for a null template or result pointer. */
+QUILLFORGE_API int32_t ExpandBuffer(const char* template_text, const char* paragraphs, int32_t year,
+                                    int32_t type, int32_t language, const char* data_folder,
+                                    void** text, int32_t* text_length);
 
 /* Answers 1 and touches nothing: a host's test that the library is loaded. */
 QUILLFORGE_API int32_t StatusCheckNative(void);

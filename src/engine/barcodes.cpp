@@ -31,13 +31,12 @@ class CTaxRet::BarcodeSource final : public BarcodeReturn {
   std::span<const std::string> GetParagraphLines(int keyword, int instance) const override {
     return return_.GetParagraphLines(keyword, instance);
   }
+  // The whole text, which the template cuts to the length that it asks for.
   std::string GetTokenText(std::string_view code, Language language) const override {
-    constexpr size_t kMostCharacters = 999;
     FormsCatalogue& catalogue = return_.catalogue_;
     const auto item = catalogue.ReadFormsRecord(TokenKey(code, language), ItemKind::kToken);
     if (!item) return "";
-    return TokenText(catalogue.format_context(), AsText(item->bytes), kMostCharacters + 1)
-        .value_or("");
+    return TokenText(catalogue.format_context(), AsText(item->bytes)).value_or("");
   }
 
  private:

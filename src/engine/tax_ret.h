@@ -91,6 +91,8 @@ class CTaxRet {
 
   // The barcode object, which lives as long as the return; null if it could not be made.
   TaxBarcode* barcode() { return barcode_.get(); }
+  // Where the markers of a barcode-data template find their texts; null before Init.
+  const TemplateSource* template_source() const { return barcode_source_.get(); }
 
   // The user's own watermark, or empty.
   const std::string& watermark() const { return watermark_; }

@@ -50,8 +50,12 @@ TEST(Library, ExportsTheEntryPointsAlone) {
                                       BuiltLibraryFolder() + "libquillforge.so"});
   ASSERT_EQ(symbols.status, 0) << symbols.output;
   EXPECT_THAT(SplitAtWhiteSpace(symbols.output),
-              testing::UnorderedElementsAre("GetBlankForm", "GetPDF", "GetSVGPages", "Print",
-                                            "StatusCheckNative", "WritePDF_ZarmoKWN"));
+              testing::UnorderedElementsAre(
+                  "ExpandBuffer", "GetBlankForm", "GetPDF", "GetSVGPages", "Print",
+                  "StatusCheckNative", "WritePDF_ZarmoKWN",
+                  // quillforge::ExpandTxBuffer(CTaxRet*, char, int, int, bool, const char*,
+                  //                            unsigned int, char*, unsigned int*)
+                  "_ZN10quillforge14ExpandTxBufferEPNS_7CTaxRetEciibPKcjPcPj"));
 }
 
 TEST_F(LibraryCopy, NeedsTheResourceLibraryBesideIt) {

@@ -16,7 +16,7 @@ Size PixelsOf(const Rect& area) { return {area.width() + 1, area.height() + 1}; 
 
 }  // namespace
 
-TaxBarcode::TaxBarcode(BarcodeReturn& owner) : owner_(owner) { segment_counts_.fill(-1); }
+TaxBarcode::TaxBarcode(BarcodeReturn& owner) : owner_(owner) {}
 
 TaxBarcode::~TaxBarcode() { Close(); }
 
@@ -30,11 +30,16 @@ eTaxBCErr_t TaxBarcode::Reset(TaxType /*type*/, int /*tax_year*/) {
              kContinued, kSingle,    kEmpty,
              kEmpty,     kEmpty,     kEmpty,
              kAuthority, kFederal};
+  TimeOfReturn();
+  return eTaxBCErr_t::TaxBC_OK;
+}
+
+const std::string& TaxBarcode::TimeOfReturn() {
   if (time_.empty()) {
     const CalendarTime now = LocalTime(CurrentTime());
     time_ = fmt::format("{:02}:{:02}:{:02}", now.hour, now.minute, now.second);
   }
-  return eTaxBCErr_t::TaxBC_OK;
+  return time_;
 }
 
 void TaxBarcode::SetFieldsBuffer(ByteView fields) { fields_ = fields; }
@@ -43,7 +48,7 @@ void TaxBarcode::ClearData() {
   categories_ = {};
   federal_copy_.clear();
   template_copy_.clear();
-  segment_counts_.fill(-1);
+  plans_ = {};
   sequence_ = {};
   time_.clear();
   for (QuebecDocument* document : {&tp1_, &co17_}) {

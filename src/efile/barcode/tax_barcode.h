@@ -64,10 +64,12 @@ class TaxBarcode {
   // ---- Federal symbols
 
   // One PDF417 symbol of a category, or segment `segment` (from 0) of its macro-PDF417 sequence:
-  // TaxBC_OK_Needs_Cont while more segments follow. Another client key drops the data held.
+  // TaxBC_OK_Needs_Cont while more segments follow. Segment 0 starts the sequence again, also when
+  // one was left unfinished; a failed segment ends it. Another client key drops the data held.
   eTaxBCErr_t OutputBC(const SymbolOutput& output, const ClientKey& key, eTaxBCCat_t category,
                        int segment);
-  // How many symbols a category needs, counted once for each key and category.
+  // How many symbols a category needs, counted once for each key and category; 0 when there are
+  // none or they cannot be made. No sequence is begun.
   int CountSegments(eTaxBCCat_t category, const ClientKey& key);
 
   // ---- Symbols of a page macro's own text
@@ -117,6 +119,7 @@ class TaxBarcode {
   struct Category {
     std::string_view data;  // into one of the data blocks
     bool loaded = false;
+    bool too_long = false;  // the expanded template did not fit its buffer
   };
 
   struct Limits {
@@ -124,11 +127,19 @@ class TaxBarcode {
     int split_mode = 0;  // 1 lets a category run into several segments
   };
 
+  // The symbols of a category's data, found once by making them all without output, so that every
+  // segment can state the count and any of them can be made again alike.
+  struct SegmentPlan {
+    eTaxBCErr_t result = eTaxBCErr_t::TaxBC_OK;  // of the whole sequence
+    bool segmented = false;                      // else one plain symbol
+    std::vector<std::string_view> pieces;
+    std::string file_id;
+  };
+
   // A sequence of macro-PDF417 segments under way.
   struct Sequence {
     bool under_way = false;
-    size_t offset = 0;  // bytes of the category already in segments
-    int count = 0;      // of the whole sequence, which every segment states
+    eTaxBCCat_t category = eTaxBCCat_t::kNone;
   };
 
   // The data of a Quebec document and the chunks cut from it.
@@ -141,6 +152,16 @@ class TaxBarcode {
   };
 
   eTaxBCErr_t LoadCategoryData(eTaxBCCat_t category);
+  eTaxBCErr_t LoadFederalData();
+  eTaxBCErr_t LoadTemplateData();
+  // Whether a category has data that a federal symbol can carry.
+  eTaxBCErr_t CheckCategory(eTaxBCCat_t category);
+  const SegmentPlan& PlanOf(eTaxBCCat_t category);
+  SegmentPlan PlanSegments(std::string_view data, int split_mode, int error_level,
+                           std::string file_id, int count);
+  std::string FileIdOf(eTaxBCCat_t category);
+  // The time of the file ids, taken once for each return.
+  const std::string& TimeOfReturn();
   // The end that all outputs share, once the symbol is made. `operation` names the diagnostic.
   eTaxBCErr_t FinishSymbol(const SymbolOutput& output, std::string_view operation);
   // The diagnostic of a failed kit call, and 99.
@@ -155,7 +176,7 @@ class TaxBarcode {
   Bytes template_copy_;  // the expanded template, for category 2
   std::array<Category, kCategoryCount> categories_;
   std::array<Limits, kCategoryCount> limits_;
-  std::array<int, kCategoryCount> segment_counts_;  // -1 until counted
+  std::array<std::optional<SegmentPlan>, kCategoryCount> plans_;
   ClientKey key_;
   eTaxBCCat_t current_ = eTaxBCCat_t::kNone;
   Sequence sequence_;

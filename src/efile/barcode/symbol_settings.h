@@ -1,0 +1,20 @@
+// The settings that all symbols of a return share, whatever their data.
+
+#pragma once
+
+#include <string_view>
+
+#include "platform/barcode/barcode_kit.h"
+
+namespace quillforge {
+
+inline constexpr ColorRef kScreenGrey = 0x666666;
+
+// Every setting back to its default, then the colour and the ground: opaque white only for black
+// symbols of the years before 2019.
+void StartSymbol(BarcodeKit& kit, Symbology symbology, ColorRef colour, bool black);
+
+// A PDF417 symbol of 50 rows of 14 columns, which is the room that the forms leave for it.
+KitError CreatePdf417(BarcodeKit& kit, std::string_view data, int error_level);
+
+}  // namespace quillforge
