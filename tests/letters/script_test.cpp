@@ -81,6 +81,8 @@ TEST_F(Script, JoinsLinesIntoParagraphs) {
       {"a\r\nb\nc\rd", "a b c d"},
       {"a\n  %* remark\nb", "a b"},
       {"a\n\nb\n\n\nc", "a|b||c"},
+      {"\na", "a"},
+      {"\n\na", "|a"},
       {"a\n b\n c", "a|b|c"},
       {"a,%NL b %NL%NL%NL c", "a,|b||c"},
       {"a\n%FR\nb and %FR c", "a|b and  c"},
