@@ -94,5 +94,31 @@ TEST_F(BarcodePagesTest, AT2ReturnRepeatsY91AndAsksTheCO17Library) {
   EXPECT_EQ(PagesOf("Y10"), PagesOf(content));
 }
 
+// A corporation's template of 14 segments: 5 on the first page, 8 on the second, 1 on the third,
+// and from 2009 VC1 has a page more. Before 2019 CC1 carries it as well.
+TEST_F(BarcodePagesTest, TheFederalTemplateOfACorporationTakesThePagesOfItsSegments) {
+  struct Case {
+    int year;
+    const char* form;
+    int pages;
+  };
+  for (const Case& c : {Case{2023, "VC1", 4}, Case{2018, "CC1", 3}, Case{2023, "CC1", 1}}) {
+    SCOPED_TRACE(testing::Message() << c.form << " " << c.year);
+    Prepare(TaxType::kT2, c.year);
+    XmlForm(c.form, "Federal barcodes").AddTo(forms);
+    // Digits are packed densely: a segment holds at most 1708 of them.
+    fields_bytes = Bytes(4, 'T');
+    fields_bytes.resize(4 + 13 * 1708 + 100, '7');
+    fields_bytes.push_back('D');
+    QueueWriter queue({.type = TaxType::kT2});
+    queue.StartForm(c.form).EndForm();
+    Load(queue);
+    EXPECT_EQ(PagesOf(c.form), c.pages);
+  }
+  tax_return->barcode()->Reset(TaxType::kT2, 2023);
+  tax_return->barcode()->SetFieldsBuffer(fields_bytes);
+  EXPECT_EQ(tax_return->barcode()->CountSegments(eTaxBCCat_t::kTemplate, {.client = 1}), 14);
+}
+
 }  // namespace
 }  // namespace quillforge::test
