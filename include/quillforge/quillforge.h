@@ -153,7 +153,7 @@ QUILLFORGE_API int32_t GetBlankForm(const char* form_code, int32_t destination,
  *
  * "<~E" set item length
  *                      The first `length` characters of an enumeration text of the year, or, for
- *                      a set above 10000, the lines of paragraph "set,item" of `paragraphs`, each
+ *                      a set above 10000, the lines of paragraph "set:item" of `paragraphs`, each
  *                      behind the record code in front of the marker and ended by a group
  *                      separator, its number and a line feed. The rest of the marker's line goes.
  * "<~D" code "/" length

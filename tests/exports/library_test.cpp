@@ -5,9 +5,11 @@
 
 #include <filesystem>
 
+#include "platform/ascii.h"
 #include "sample/form_list_writer.h"
 #include "tests/exports/returns.h"
 #include "tests/support/pdf_file.h"
+#include "tests/support/tools.h"
 
 namespace quillforge::test {
 namespace {
@@ -41,6 +43,20 @@ class LibraryCopy : public testing::Test {
 };
 
 TEST(Library, AnswersTheStatusCheck) { EXPECT_EQ(StatusCheckNative(), 1); }
+
+// A host binds by these names, and must find nothing else of ours.
+TEST(Library, ExportsTheEntryPointsAlone) {
+  const ToolResult symbols = RunTool({"nm", "--dynamic", "--defined-only", "--format=just-symbols",
+                                      BuiltLibraryFolder() + "libquillforge.so"});
+  ASSERT_EQ(symbols.status, 0) << symbols.output;
+  EXPECT_THAT(SplitAtWhiteSpace(symbols.output),
+              testing::UnorderedElementsAre(
+                  "ExpandBuffer", "GetBlankForm", "GetPDF", "GetSVGPages", "Print",
+                  "StatusCheckNative", "WritePDF_ZarmoKWN",
+                  // quillforge::ExpandTxBuffer(CTaxRet*, char, int, int, bool, const char*,
+                  //                            unsigned int, char*, unsigned int*)
+                  "_ZN10quillforge14ExpandTxBufferEPNS_7CTaxRetEciibPKcjPcPj"));
+}
 
 TEST_F(LibraryCopy, NeedsTheResourceLibraryBesideIt) {
   const PlainCall call({"C01"});

@@ -38,6 +38,17 @@ TEST_F(FormsFileTest, ReadsItemsFromLiteralBytes) {
   }
 }
 
+// Callers take a version of 0 for a file that did not open, though its items can be read.
+TEST_F(FormsFileTest, AFileOfVersionZeroOpensButAnswersZero) {
+  std::string unversioned = literal_;
+  unversioned.replace(4, 4, Zeros(4));
+  folder_.Write("ZQ1WFO23", unversioned);
+  CFormsFile file;
+  EXPECT_EQ(file.Open(TaxType::kT1, 2023), 0);
+  EXPECT_TRUE(file.is_open());
+  EXPECT_EQ(AsText(file.Read("W\x82xF")), "xyz");
+}
+
 TEST_F(FormsFileTest, NamesTheFileThatItOpens) {
   const std::string french = folder_.Write("ZQ1WFO23.F", literal_);
   const std::string other = folder_.Write("other.E", literal_);

@@ -11,7 +11,8 @@ void LayoutTest::Load(const QueueWriter& queue, std::string_view paragraphs) {
   tax_return->SetTaxYear(g_iTaxYear);
   tax_return->SetTaxType(g_iTaxType);
   tax_return->Init(options);
-  ASSERT_TRUE(tax_return->Load({.queue = queue_bytes, .paragraphs = paragraphs}));
+  ASSERT_TRUE(
+      tax_return->Load({.queue = queue_bytes, .fields = fields_bytes, .paragraphs = paragraphs}));
 }
 
 Texts LayoutTest::Phrases(size_t page) {

@@ -59,6 +59,7 @@ class LayoutTest : public ::testing::Test {
   sample::FormsFileWriter forms;
   ReturnOptions options;
   Bytes queue_bytes;
+  Bytes fields_bytes;  // the federal barcode data, empty unless a test sets it
   std::unique_ptr<CTaxRet> tax_return;
 };
 

@@ -26,9 +26,14 @@ TEST_F(LetterPages, LinesBreakByTheWidthsOfTheirWords) {
   EXPECT_THAT(words_by_line("%RM 5\n" + words), ElementsAre(5, 6, 6, 3));
   EXPECT_THAT(words_by_line("%RM 1.4\n<B>" + words), ElementsAre(7, 8, 5));
   EXPECT_THAT(words_by_line("%RM 0\n" + words), ElementsAre(10, 10));
-  EXPECT_THAT(words_by_line("      " + words), ElementsAre(7, 9, 4));
-  EXPECT_EQ(Phrases()[0].at, (Point{1498, 500}));
-  EXPECT_EQ(Phrases()[1].at, (Point{1000, 683}));
+  EXPECT_THAT(words_by_line("x\n      " + words), ElementsAre(1, 7, 9, 4));
+  EXPECT_EQ(Phrases()[1].at, (Point{1498, 683}));
+  EXPECT_EQ(Phrases()[2].at, (Point{1000, 867}));
+}
+
+TEST_F(LetterPages, OnlyALineEndIndentsAParagraph) {
+  Print("   a\n   b");
+  EXPECT_THAT(Placed(), ElementsAre("1000,500 H11.0 a", "1249,683 H11.0 b"));
 }
 
 TEST_F(LetterPages, AnAmountIsNeverSplitOverTwoLines) {

@@ -81,10 +81,13 @@ TEST_F(Script, JoinsLinesIntoParagraphs) {
       {"a\r\nb\nc\rd", "a b c d"},
       {"a\n  %* remark\nb", "a b"},
       {"a\n\nb\n\n\nc", "a|b||c"},
+      {"\na", "a"},
+      {"\n\na", "|a"},
       {"a\n b\n c", "a|b|c"},
       {"a,%NL b %NL%NL%NL c", "a,|b||c"},
       {"a\n%FR\nb and %FR c", "a|b and  c"},
       {"a\n%PL 11\nb%JC%JL%BS.", "a|b."},
+      {"a\n\n%RM\nb\n%LM\nc", "a||b|c"},
       {"1 < 2 <b>and</B> <x> <", "1 < 2 and <x> <"},
   });
 }

@@ -95,10 +95,11 @@ class PdfTagging : public test::TaxPdfFixture {
 TEST_F(PdfTagging, APageWithoutRecordsIsOneParagraph) {
   Start({});
   Item(4, "one");
+  DrawPicture({9000, y_}, "Arrow");
   tagger().BeginTableRow();
   Item(0, "two");
   Phrase(5, {"three"});
-  EXPECT_EQ(Structure(), "Sect(P(one two three))");
+  EXPECT_EQ(Structure(), "Sect(P(one Figure() two three))");
   EXPECT_THAT(Objects(), HasSubstr("\"u:Income}\""));
 }
 
@@ -263,12 +264,14 @@ TEST_F(PdfTagging, DecorationsAndRulesAreArtifacts) {
     Run("header");
     target_.DrawTurnedText({{1000, 30000}, "margin", "H8", 90});
     DrawPicture({9000, 9000}, "Mark");
+    // An outlined word says what the page is, and is read wherever it is drawn.
+    target_.DrawOutlinedText({{24000, 12000}, "DRAFT", "RB80", 30, TextAnchor::kMiddle}, 50);
   }
   target_.DrawLine({0, 0}, {900, 0}, {.dotted = true});
   target_.FillRect({0, 0, 900, 900}, kRgbBlack);
   Item(1, "title");
   target_.DrawOutlinedText({{24000, 32000}, "COPY", "RB80", 30, TextAnchor::kMiddle}, 50);
-  EXPECT_EQ(Structure(), "Sect(H1(title) P(COPY))");
+  EXPECT_EQ(Structure(), "Sect(P(DRAFT) H1(title) P(COPY))");
   EXPECT_THAT(Text(), testing::AllOf(HasSubstr("header"), HasSubstr("margin")));
 }
 

@@ -155,6 +155,7 @@ TEST_P(PdfOutputTest, OpensOnlyWithItsPasswords) {
               AllOf(HasSubstr(GetParam() ? "R = 6" : "R = 3"),
                     HasSubstr(GetParam() ? "Version: 1.7" : "Version: 1.4"),
                     HasSubstr("is user password"), HasSubstr("accessibility: allowed")));
+  if (GetParam()) ExpectPdfUa("owner");
 }
 
 TEST_F(PdfDocumentTest, AUserPasswordAloneLocksTheFile) {

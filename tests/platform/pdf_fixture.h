@@ -46,8 +46,8 @@ class PdfFixture : public testing::Test {
 
   std::string Text() { return Read({"pdftotext", "-enc", "UTF-8"}, {"-"}); }
 
-  void ExpectPdfUa() {
-    if (const auto verdict = CheckPdfUa(path_)) {
+  void ExpectPdfUa(const std::string& password = {}) {
+    if (const auto verdict = CheckPdfUa(path_, password)) {
       EXPECT_EQ(verdict->status, 0) << verdict->output;
     }
   }

@@ -8,12 +8,14 @@ namespace {
 
 using namespace std::string_view_literals;
 
-TEST(XmlWriter, KeepsAttributeOrderAndBreaksLinesBehindElements) {
+TEST(XmlWriter, KeepsAttributeOrderTakesTheLastValueAndBreaksLines) {
   XmlWriter xml;
-  xml.Open("a").Attribute("z", -5).Attribute("b", "");
+  xml.Open("a").Attribute("z", -5).Attribute("b", "").Attribute("z", "<2>").Attribute("bb", 1);
   xml.Element("empty", "").Open("list").Element("item", "1");
+  xml.Open("item").Attribute("b", 1).Attribute("b", "\"").Close();
   EXPECT_EQ(xml.Finish(),
-            "<a z=\"-5\" b=\"\">\r\n<empty/>\r\n<list>\r\n<item>1</item>\r\n</list>\r\n</a>\r\n");
+            "<a z=\"&lt;2&gt;\" b=\"\" bb=\"1\">\r\n<empty/>\r\n<list>\r\n<item>1</item>\r\n"
+            "<item b=\"&quot;\"/>\r\n</list>\r\n</a>\r\n");
 }
 
 TEST(XmlWriter, EscapesMarkupAndBlanksOutControlBytes) {

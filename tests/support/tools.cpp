@@ -33,8 +33,10 @@ ToolResult RunTool(const std::vector<std::string>& words) {
   return result;
 }
 
-std::optional<ToolResult> CheckPdfUa(const std::string& pdf_path) {
-  ToolResult result = RunTool({"check-pdfua", pdf_path});
+std::optional<ToolResult> CheckPdfUa(const std::string& pdf_path, const std::string& password) {
+  ToolResult result = RunTool(
+      password.empty() ? std::vector<std::string>{"check-pdfua", pdf_path}
+                       : std::vector<std::string>{"check-pdfua", "--password", password, pdf_path});
   if (result.status == kNotInstalled) return std::nullopt;
   return result;
 }

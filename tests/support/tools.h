@@ -18,6 +18,6 @@ ToolResult RunTool(const std::vector<std::string>& words);
 
 // The verdict of the PDF/UA validator `check-pdfua` (status 0 for a conforming file), or nothing
 // where it is not on PATH.
-std::optional<ToolResult> CheckPdfUa(const std::string& pdf_path);
+std::optional<ToolResult> CheckPdfUa(const std::string& pdf_path, const std::string& password = {});
 
 }  // namespace quillforge::test

@@ -38,12 +38,14 @@ TEST(Overlays, GroupTheFieldsOfAReturnByTable) {
 
 TEST(Overlays, NameTheFormAndTheFieldsOfABlankForm) {
   const std::string rect = "<rect x='24726' y='32000' width='24727' height='1523' fill-opacity='0'";
-  const IndexedPage entry = {
-      .form_code = "F10", .instance = 1, .title = "R&D", .fields = {Field(5, 3, 1, 2), Field(104)}};
-  EXPECT_EQ(
-      Overlaid(AddBlankFormOverlays, entry),
-      "<svg a='1' zq-form='F10' zq-form-instance='1' zq-form-displayname='R&amp;amp;D'><text/>" +
-          rect + " zq-field-id='#K*3;#K*5:I2;'/>" + rect + " zq-field-id='#K*104;'/></svg>");
+  const IndexedPage entry = {.form_code = "F10",
+                             .instance = 1,
+                             .title = "R&D\x96",
+                             .fields = {Field(5, 3, 1, 2), Field(104)}};
+  EXPECT_EQ(Overlaid(AddBlankFormOverlays, entry),
+            "<svg a='1' zq-form='F10' zq-form-instance='1' "
+            "zq-form-displayname='R&amp;amp;D&#8211;'><text/>" +
+                rect + " zq-field-id='#K*3;#K*5:I2;'/>" + rect + " zq-field-id='#K*104;'/></svg>");
 }
 
 TEST(Overlays, GoWhereThePageIsDrawn) {

@@ -97,6 +97,13 @@ TEST(SvgPageWriter, WritesPlainText) {
             "</TransformGroup></TextBlock.RenderTransform></TextBlock>");
 }
 
+// SVG pages declare Latin-1, which has control codes where Windows-1252 has dashes and quotes.
+TEST(SvgPageWriter, RefersToWhatLatin1Lacks) {
+  const auto draw = [](SvgPageWriter& writer) { writer.TextOut({}, "\x96 l\x92\xE9t\xE9 \x80"); };
+  EXPECT_THAT(Drawn(Dialect::kSvg, draw), HasSubstr(">&#8211; l&#8217;\xE9t\xE9 &#8364;</text>"));
+  EXPECT_THAT(Drawn(Dialect::kXaml, draw), HasSubstr(">\x96 l\x92\xE9t\xE9 \x80<"));
+}
+
 TEST(SvgPageWriter, JoinsTheRunsOfAFieldAndClipsThem) {
   const auto draw = [](SvgPageWriter& writer) {
     writer.SelectFont("N10", 1.0);

@@ -66,10 +66,12 @@ class TaxBarcode {
   // ---- Federal symbols
 
   // One PDF417 symbol of a category, or segment `segment` (from 0) of its macro-PDF417 sequence:
-  // TaxBC_OK_Needs_Cont while more segments follow. Another client key drops the data held.
+  // TaxBC_OK_Needs_Cont while more segments follow. Segment 0 starts the sequence again, also when
+  // one was left unfinished; a failed segment ends it. Another client key drops the data held.
   eTaxBCErr_t OutputBC(const SymbolOutput& output, const ClientKey& key, eTaxBCCat_t category,
                        int segment);
-  // How many symbols a category needs, counted once for each key and category.
+  // How many symbols a category needs, counted once for each key and category; 0 when there are
+  // none or they cannot be made. No sequence is begun.
   int CountSegments(eTaxBCCat_t category, const ClientKey& key);
 
   // ---- Symbols of a page macro's own text

@@ -3,11 +3,17 @@
 #include <stdexcept>
 
 #include "engine/exports/host_arguments.h"
+#include "foundation/images/resource_library.h"
 #include "foundation/settings.h"
 #include "pages/registry/form_field_mgr.h"
 #include "quillforge/quillforge.h"
 
 namespace quillforge {
+
+bool LoadOwnResources() {
+  SetSystemPath();
+  return LoadResourceLibrary();
+}
 
 void ApplySettings(const CallSettings& call) {
   if (call.year < 0 || call.type < 0) throw std::invalid_argument("negative year or type");

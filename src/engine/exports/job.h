@@ -19,6 +19,10 @@ struct CallSettings {
   std::optional<Edition> edition;  // without one, the product code of the last call stays
 };
 
+// Finds the library's own folder and loads the resource library from it. A call that fails here
+// changes no setting that a later call would run with, so it comes before ApplySettings.
+bool LoadOwnResources();
+
 // Sets the two folders and the process-wide settings. Throws for a negative year or type.
 void ApplySettings(const CallSettings& call);
 

@@ -11,7 +11,6 @@
 #include "engine/pdf/doc_info.h"
 #include "engine/pdf/outline.h"
 #include "engine/pdf/page_filter.h"
-#include "foundation/images/resource_library.h"
 #include "foundation/selection/form_lists.h"
 #include "foundation/settings.h"
 #include "output/pdf/pdf_target.h"
@@ -141,8 +140,8 @@ int32_t GetPDF(const void* queue, int32_t queue_length, const void* fields, int3
                const char* password, void** pdf, int32_t* pdf_length) {
   return Guarded(QUILLFORGE_PDF_NOT_STARTED, [&] {
     HostResult result(pdf, pdf_length);
+    if (!LoadOwnResources()) return QUILLFORGE_NO_RESOURCES;
     ApplySettings({year, type, language, data_folder, ConsumerOrOnline(Flag(online))});
-    if (!LoadResourceLibrary()) return QUILLFORGE_NO_RESOURCES;
     const filterStruct part{.federal = Flag(federal),
                             .quebec = Flag(quebec),
                             .alberta = Flag(alberta),
@@ -177,8 +176,8 @@ int32_t WritePDF_ZarmoKWN(const char* path, const char* form_list, int32_t overw
                           int32_t language, const char* header_text, const char* data_folder) {
   return Guarded(QUILLFORGE_PDF_NOT_STARTED, [&] {
     if (!Flag(overwrite) && PathExists(RequiredText(path))) return QUILLFORGE_OK;
+    if (!LoadOwnResources()) return QUILLFORGE_NO_RESOURCES;
     ApplySettings({year, type, language, data_folder, Edition::kProfessional});
-    if (!LoadResourceLibrary()) return QUILLFORGE_NO_RESOURCES;
     return WritePDFWorker({.inputs = {.queue = HostBytes(queue, queue_length),
                                       .fields = HostBytes(fields, fields_length),
                                       .paragraphs = OptionalText(paragraphs),

@@ -6,7 +6,6 @@
 
 #include "engine/exports/host_arguments.h"
 #include "engine/exports/job.h"
-#include "foundation/images/resource_library.h"
 #include "foundation/selection/barcode_pages.h"
 #include "output/print/print_job.h"
 #include "quillforge/quillforge.h"
@@ -66,12 +65,12 @@ int32_t Print(const char* printer_name, const void* queue, int32_t queue_length,
               int32_t page_index_count, int32_t year, int32_t type, int32_t language,
               const char* data_folder) {
   return Guarded(QUILLFORGE_PRINT_FAILED, [&] {
+    if (!LoadOwnResources()) return QUILLFORGE_PRINT_FAILED;
     ApplySettings({year, type, language, data_folder, Edition::kConsumer});
     const ReturnInputs inputs{.queue = HostBytes(queue, queue_length),
                               .fields = HostBytes(fields, fields_length),
                               .paragraphs = OptionalText(paragraphs)};
     const bool printed =
-        LoadResourceLibrary() &&
         PrintWorker(RequiredText(printer_name), inputs, HostArray(page_indexes, page_index_count));
     return printed ? QUILLFORGE_OK : QUILLFORGE_PRINT_FAILED;
   });

@@ -77,7 +77,9 @@ class ParagraphReader {
   }
 
   LetterLayout& layout_;
-  Word word_ = {.starts_line = true};
+  // The script's first line is not one that a line end began: it neither makes an empty line nor
+  // indents a paragraph.
+  Word word_;
   std::string paragraph_;
 };
 

@@ -148,9 +148,11 @@ std::optional<double> ScriptInterpreter::Evaluate() {
   return value;
 }
 
-// A directive that lacks its number changes nothing.
+// A directive that lacks its number changes no margin. "%RM" still ends the line, as "%NL" does.
 PageCommand ScriptInterpreter::WithLength(Kind kind) {
-  if (lexer_.GetSym() != Symbol::kNumber) return {Kind::kEndParagraph};
+  if (lexer_.GetSym() != Symbol::kNumber) {
+    return {kind == Kind::kRightMargin ? Kind::kNewLine : Kind::kEndParagraph};
+  }
   return {kind, Saturate(lexer_.number() * kUnitsPerInch)};
 }
 

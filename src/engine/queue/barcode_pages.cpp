@@ -42,6 +42,31 @@ int AuthorityPages(const Layout& layout, TaxBarcode& barcode, bool co17) {
   return barcode.DllPageCount_TPF1U();
 }
 
+// The federal template of a corporation runs on from the form's first page, eight segments to each
+// page after it.
+int TemplatePages(const Layout& layout, TaxBarcode& barcode) {
+  constexpr int kSegmentsOnLaterPages = 8;
+  const ReturnData& data = layout.tax_return;
+  if (barcode.Reset(data.tax_type, data.tax_year) != eTaxBCErr_t::TaxBC_OK) return 0;
+  barcode.SetFieldsBuffer(data.inputs.fields);
+  barcode.SetSecondBuffer(data.inputs.second_buffer);
+  const bool fewer_on_first_page = data.tax_year >= 2009;
+  int segments = barcode.CountSegments(eTaxBCCat_t::kTemplate, data.client.key);
+  int pages = 1;
+  for (const int on_first_page = fewer_on_first_page ? 5 : 6; segments > on_first_page;
+       segments -= kSegmentsOnLaterPages) {
+    ++pages;
+  }
+  if (fewer_on_first_page && IsForm(layout, "VC1")) ++pages;
+  return pages;
+}
+
+bool HasFederalTemplate(const Layout& layout) {
+  constexpr int kLastYearOfCC1 = 2018;
+  return layout.tax_return.tax_type == TaxType::kT2 &&
+         (IsForm(layout, "VC1") || (IsForm(layout, "CC1") && g_iTaxYear <= kLastYearOfCC1));
+}
+
 }  // namespace
 
 void PrepareBarcodeChunks(Layout& layout) {
@@ -65,6 +90,8 @@ void AddBarcodePages(Layout& layout, TableFlow& tables) {
     AddPages(tables, AuthorityPages(layout, *barcode, /*co17=*/false));
   } else if (g_iTaxType == TaxType::kT1 && repeats && IsForm(layout, "K98")) {
     AddPages(tables, barcode->GetPageCount_TPF1U() - 1);
+  } else if (HasFederalTemplate(layout)) {
+    AddPages(tables, TemplatePages(layout, *barcode));
   } else if (return_type == TaxType::kT2 && IsForm(layout, "Y10")) {
     AddPages(tables, AuthorityPages(layout, *barcode, /*co17=*/true));
   } else if (g_iTaxType == TaxType::kT2 && repeats && IsForm(layout, "Y91")) {

@@ -2,12 +2,16 @@
 
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "foundation/diagnostics.h"
 #include "platform/pdf/error.h"
 
 namespace quillforge {
+
+// A report is at most this long; the rest of it is cut.
+inline constexpr size_t kPdfReportLimit = 999;
 
 // Runs `steps`, and tells whether they came to their end. If not, the error has been reported
 // under the name of `operation`.
@@ -17,8 +21,10 @@ bool Guarded(std::string_view operation, Steps&& steps) {
     steps();
     return true;
   } catch (const PdfError& error) {
-    DebugTrace("CTaxPDF %s [%d] %s: %s", operation, error.number(), error.operation(),
-               error.what());
+    std::string report = fmt::sprintf("CTaxPDF %s [%d] %s: %s", operation, error.number(),
+                                      error.operation(), error.what());
+    if (report.size() > kPdfReportLimit) report.resize(kPdfReportLimit);
+    DebugTrace(report);
     return false;
   }
 }

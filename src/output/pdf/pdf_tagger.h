@@ -47,8 +47,9 @@ class PdfTagger final : public PageTagger {
   // After a run that is a link; turned text has no clickable place.
   void EndLinkRun(const std::optional<LinkTextRect>& rect);
 
-  // The option for text that stands apart from all fields, such as a watermark.
-  std::string TagLooseText();
+  // The option for text that stands apart from all fields. An outlined word, such as a watermark,
+  // is read even among the decorations.
+  std::string TagLooseText(bool outlined);
 
   // The option for a picture, or nothing for the picture of a list label, whose text is drawn in
   // its place.

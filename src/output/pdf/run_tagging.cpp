@@ -129,15 +129,24 @@ void PdfTagger::EndLinkRun(const std::optional<LinkTextRect>& rect) {
   if (link_.is_complete()) link_.Finish();
 }
 
-std::string PdfTagger::TagLooseText() {
+std::string PdfTagger::TagLooseText(bool outlined) {
   document_.activate_item(page_->section);
-  return decorative_depth_ > 0 ? kArtifactTag : "tag={tagname=P}";
+  return decorative_depth_ > 0 && !outlined ? kArtifactTag : "tag={tagname=P}";
 }
 
 std::optional<std::string> PdfTagger::TagImage(std::string_view alt_text) {
   if (page_->item_selected_record && page_->field.record.list_label) return std::nullopt;
-  document_.activate_item(page_->section);
-  if (decorative_depth_ > 0) return kArtifactTag;
+  if (decorative_depth_ > 0) {
+    document_.activate_item(page_->section);
+    return kArtifactTag;
+  }
+  // The text of a page without records is one paragraph, and an arrow or a bullet is read there
+  // where it stands among the text.
+  if (page_->slots.count() == 1) {
+    page_->slots.EnterLast();
+  } else {
+    document_.activate_item(page_->section);
+  }
   return " tag={tagname=Figure Alt=" + QuoteOptionValue(ImageAltText(alt_text)) + "}";
 }
 

@@ -154,6 +154,11 @@ class CTaxPDF {
     friend bool operator==(const SelectedFont&, const SelectedFont&) = default;
   };
 
+  struct RotatedStyle {
+    std::string_view default_font_code;
+    bool outlined = false;
+  };
+
   // What the document was last told on this page, so that it is not told twice.
   struct Sent {
     SelectedFont font;
@@ -172,7 +177,7 @@ class CTaxPDF {
   double TextWidth(std::string_view text);
   Point AlignedOrigin(Point at, std::string_view text);
   void PlaceTurnedText(Point at, std::string_view text, int escapement, std::string_view options);
-  void PlaceRotatedText(const PdfRotatedText& text, std::string_view default_font_code);
+  void PlaceRotatedText(const PdfRotatedText& text, RotatedStyle style);
 
   Language language_ = Language::kEnglish;
   bool tagged_ = false;

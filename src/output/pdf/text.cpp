@@ -122,7 +122,7 @@ void CTaxPDF::DrawWatermarkOutline(const PdfRotatedText& text, int line_width) {
     document_->setlinewidth(geometry_.ScaleX(line_width));
     SendColour("stroke", text.colour);
     document_->set_text_option("textrendering=1");
-    PlaceRotatedText(text, "HB80");
+    PlaceRotatedText(text, {.default_font_code = "HB80", .outlined = true});
   });
 }
 
@@ -132,14 +132,14 @@ void CTaxPDF::DrawTextRotate(const PdfRotatedText& text) {
     const SavedGraphics saved(*document_);
     SendColour("stroke", text.colour);
     SendColour("fill", text.colour);
-    PlaceRotatedText(text, "H10");
+    PlaceRotatedText(text, {.default_font_code = "H10", .outlined = false});
   });
 }
 
 // Changes the font and the coordinate system: the caller has saved them.
-void CTaxPDF::PlaceRotatedText(const PdfRotatedText& text, std::string_view default_font_code) {
+void CTaxPDF::PlaceRotatedText(const PdfRotatedText& text, RotatedStyle style) {
   const FontSpec font =
-      fonts_.ParseFontSpec(text.font_code.empty() ? default_font_code : text.font_code);
+      fonts_.ParseFontSpec(text.font_code.empty() ? style.default_font_code : text.font_code);
   const float size = font.points * geometry_.page_scale();
   // These two belong to whichever font was selected last.
   document_->set_text_option("underline=false charspacing=0");
@@ -152,7 +152,8 @@ void CTaxPDF::PlaceRotatedText(const PdfRotatedText& text, std::string_view defa
   document_->translate(geometry_.ToPdfX(text.at.x) - lead * std::cos(radians),
                        geometry_.ToPdfY(text.at.y) - lead * std::sin(radians));
   document_->rotate(text.degrees);
-  document_->fit_textline(run, 0, 0, tagger_ ? tagger_->TagLooseText() : std::string());
+  document_->fit_textline(run, 0, 0,
+                          tagger_ ? tagger_->TagLooseText(style.outlined) : std::string());
 }
 
 }  // namespace quillforge

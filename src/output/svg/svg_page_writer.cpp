@@ -70,7 +70,8 @@ void SvgPageWriter::EndPage() {
   if (is_xaml()) {
     std::erase_if(page, [](char c) { return c == '\r' || c == '\n'; });
   } else {
-    page.insert(0, kSvgDeclaration);
+    // Readers take the declared Latin-1 at its word.
+    page = std::string(kSvgDeclaration) + ReferToWindows1252Characters(page);
   }
   pages_.push_back(std::move(page));
 }

@@ -95,7 +95,7 @@ void AddBlankFormOverlays(std::string& page, const IndexedPage& entry) {
     AddBounds(xml, geometry, field.record);
     xml.Attribute("fill-opacity", 0).Attribute("zq-field-id", BlankFieldId(field.record)).Close();
   }
-  page = ExtendXmlRoot(page, xml.Finish());
+  page = ExtendXmlRoot(page, ReferToWindows1252Characters(xml.Finish()));
 }
 
 }  // namespace quillforge

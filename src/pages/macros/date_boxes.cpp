@@ -78,8 +78,9 @@ constexpr GroupedDate kGroupedDates[] = {
     {2344, kFullDate, kAllEdges, 245, DateLabels::kWordsAbove, {180, 0}},
 };
 
-// Parameter C is 1 for words with a capital.
+// Parameter C is 1 for words with a capital. A label left of the page's edge is left out.
 void WriteGroupLabel(const Macro& macro, const DateGroup& group, int centre, DateLabels labels) {
+  if (centre <= 0) return;
   if (labels == DateLabels::kCodesBelow) {
     macro.Write(macro.InPageLanguage(group.code), {centre, macro.y + 90}, kLabelLettering);
   } else if (labels == DateLabels::kWordsAbove) {

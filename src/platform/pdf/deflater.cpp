@@ -9,15 +9,30 @@
 #include "platform/bytes.h"
 
 namespace quillforge::pdf {
+namespace {
+
+std::string ZlibDeflate(std::string_view data, int level) {
+  uLongf size = compressBound(data.size());
+  const auto room = std::make_unique_for_overwrite<Bytef[]>(size);
+  if (compress2(room.get(), &size, AsBytes(data).data(), data.size(), level) != Z_OK) {
+    throw std::bad_alloc();
+  }
+  return std::string(AsText({room.get(), size}));
+}
+
+}  // namespace
 
 void Deflater::set_level(int level) {
   level_ = level;
   compressor_.reset();
 }
 
+// libdeflate is mostly the tighter of the two, but not on every stream, and a PDF of ours is to be
+// no larger than zlib would make it.
 std::string Deflater::Deflate(std::string_view data) {
+  std::string tight = ZlibDeflate(data, level_);
   if (!compressor_) {
-    // At this level libdeflate already beats zlib's best on pages; higher ones only take longer.
+    // Higher levels of libdeflate take far longer and rarely win where this one loses.
     constexpr int kHighestUsefulLevel = 6;
     compressor_.reset(libdeflate_alloc_compressor(std::min(level_, kHighestUsefulLevel)),
                       libdeflate_free_compressor);
@@ -25,17 +40,14 @@ std::string Deflater::Deflate(std::string_view data) {
   }
   const size_t bound = libdeflate_zlib_compress_bound(compressor_.get(), data.size());
   const auto room = std::make_unique_for_overwrite<char[]>(bound);
-  return {room.get(),
-          libdeflate_zlib_compress(compressor_.get(), data.data(), data.size(), room.get(), bound)};
+  const size_t size =
+      libdeflate_zlib_compress(compressor_.get(), data.data(), data.size(), room.get(), bound);
+  if (size > 0 && size < tight.size()) tight.assign(room.get(), size);
+  return tight;
 }
 
 std::string Deflater::DeflatePixels(std::string_view data) const {
-  uLongf size = compressBound(data.size());
-  const auto room = std::make_unique_for_overwrite<Bytef[]>(size);
-  if (compress2(room.get(), &size, AsBytes(data).data(), data.size(), level_) != Z_OK) {
-    throw std::bad_alloc();
-  }
-  return std::string(AsText({room.get(), size}));
+  return ZlibDeflate(data, level_);
 }
 
 bool Deflater::InflatesTo(std::string_view deflated, std::string_view data) {

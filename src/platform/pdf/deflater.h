@@ -15,8 +15,9 @@ class Deflater {
   // On the customary scale, from 0 (stored) to 9 (smallest).
   void set_level(int level);
 
+  // Never longer than zlib's output at the same level.
   std::string Deflate(std::string_view data);
-  // Slower, but several times tighter on the long runs and repeated rows of a picture.
+  // zlib alone: on the long runs and repeated rows of a picture it wins by far.
   std::string DeflatePixels(std::string_view data) const;
 
   static bool InflatesTo(std::string_view deflated, std::string_view data);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/ascii.h"
+#include "platform/windows1252.h"
 
 namespace quillforge {
 namespace {
@@ -67,6 +68,7 @@ Root SplitAtRoot(std::string_view document) {
 
 XmlWriter& XmlWriter::Open(std::string_view name) {
   if (in_start_tag_) (text_ += '>') += kLineBreak;
+  start_tag_ = text_.size();
   (text_ += '<') += name;
   open_.push_back(name);
   in_start_tag_ = true;
@@ -75,9 +77,17 @@ XmlWriter& XmlWriter::Open(std::string_view name) {
 
 XmlWriter& XmlWriter::Attribute(std::string_view name, std::string_view value) {
   assert(in_start_tag_);
-  ((text_ += ' ') += name) += "=\"";
-  AppendEscaped(text_, value, Place::kAttribute);
-  text_ += '"';
+  std::string escaped;
+  AppendEscaped(escaped, value, Place::kAttribute);
+  // Values hold no quotes of their own, so this finds only the start of an attribute.
+  const std::string head = fmt::format(" {}=\"", name);
+  const size_t earlier = text_.find(head, start_tag_);
+  if (earlier == text_.npos) {
+    ((text_ += head) += escaped) += '"';
+  } else {
+    const size_t from = earlier + head.size();
+    text_.replace(from, text_.find('"', from) - from, escaped);
+  }
   return *this;
 }
 
@@ -114,6 +124,17 @@ std::string EscapeXmlText(std::string_view text) {
   std::string escaped;
   AppendEscaped(escaped, text, Place::kText);
   return escaped;
+}
+
+std::string ReferToWindows1252Characters(std::string_view document) {
+  std::string referred;
+  referred.reserve(document.size());
+  for (const char byte : document) {
+    const char32_t code = Windows1252ToUnicode(byte);
+    const bool differs = code != static_cast<unsigned char>(byte);
+    differs ? referred += fmt::format("&#{};", static_cast<uint32_t>(code)) : referred += byte;
+  }
+  return referred;
 }
 
 std::string ExtendXmlRoot(std::string_view document, std::string_view addition) {

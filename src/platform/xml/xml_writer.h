@@ -1,6 +1,7 @@
 // Writes an XML document from front to back, straight into its text.
 //
-// Attributes stand in the order in which they are given. An element that holds nothing takes the
+// Attributes stand in the order in which they are first given; a later value for the same name
+// takes the place of the earlier one. An element that holds nothing takes the
 // empty form. CR LF follows every element, and every start tag that children follow. Values are
 // 8-bit text: bytes above 127 pass unchanged, and control bytes that XML forbids become blanks.
 
@@ -40,10 +41,16 @@ class XmlWriter {
   std::string text_;
   std::vector<std::string_view> open_;
   bool in_start_tag_ = false;
+  size_t start_tag_ = 0;  // where the last start tag begins
 };
 
 // The text as it stands between two tags.
 std::string EscapeXmlText(std::string_view text);
+
+// For a document that declares itself ISO-8859-1: the bytes 0x80 to 0x9F, where Windows-1252 has
+// letters and signs but Latin-1 has control codes, become references to the characters they stand
+// for. Our names are plain ASCII, so only texts and values change.
+std::string ReferToWindows1252Characters(std::string_view document);
 
 // Gives the root of a document that an XmlWriter wrote the attributes and the children of the root
 // of `addition`, behind its own. All else stays byte for byte. A declaration may precede the root.

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "tests/pages/macro_page.h"
+
+namespace quillforge::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
+
+struct Range {
+  int first;
+  int last;
+};
+
+// The numbers that draw an element of their own.
+constexpr Range kElements[] = {
+    {1, 2},       {4, 14},      {16, 16},     {18, 36},     {100, 123},   {125, 129},
+    {200, 200},   {201, 258},   {300, 331},   {341, 342},   {1002, 1035}, {1040, 1064},
+    {1200, 1207}, {1210, 1212}, {1220, 1221}, {1223, 1223}, {1230, 1231}, {1233, 1233},
+    {1500, 1516}, {1518, 1585}, {2001, 2001}, {2301, 2344}, {3000, 3007},
+};
+
+// The barcodes are placed by a part of their own, which is not routed here yet.
+constexpr Range kBarcodes[] = {{1250, 1256}, {1260, 1260}, {1270, 1271}, {4000, 4009}};
+
+bool IsIn(std::span<const Range> ranges, int number) {
+  return std::ranges::any_of(ranges, [number](const Range& range) {
+    return number >= range.first && number <= range.last;
+  });
+}
+
+std::string UnknownMacroText(int number) {
+  return fmt::format("text 1000,2000 H8 'MACRO {}'", number);
+}
+
+TEST(MacroFrame, EveryNumberDrawsItsElementOrNamesItself) {
+  MacroPage macros;
+  for (int number = -2; number <= 4010; ++number) {
+    if (IsIn(kBarcodes, number)) continue;
+    SCOPED_TRACE(number);
+    macros.test.NewPage();
+    macros.Draw({.number = number, .x = 1000, .y = 2000, .text = "1234"});
+    if (IsIn(kElements, number)) {
+      EXPECT_THAT(macros.log(), Not(Contains(UnknownMacroText(number))));
+    } else {
+      EXPECT_THAT(macros.log(), Contains(UnknownMacroText(number)));
+    }
+  }
+}
+
+TEST(MacroFrame, UnknownNumberDrawsAPinkBoxWithARedEdge) {
+  for (const int number : {0, -1, 3, 124, 150, 259, 999, 1222, 1517, 2345, 4010}) {
+    SCOPED_TRACE(number);
+    MacroPage macros;
+    const Rect rect =
+        macros.FieldRect({.number = number, .x = 1000, .y = 2000, .colour = kGreen, .size = 90});
+    EXPECT_THAT(
+        macros.log(),
+        ElementsAre("fill 980,1900-1730,2020 #f2ecfd", "line 980,1897-980,2023 w7 #0000ff",
+                    "line 1730,1897-1730,2023 w7 #0000ff", "line 977,1900-1733,1900 w7 #0000ff",
+                    "line 977,2020-1733,2020 w7 #0000ff", UnknownMacroText(number)));
+    EXPECT_EQ(rect, Rect{});
+  }
+}
+
+TEST(MacroFrame, PageOfKindFiveTurnsEveryColourWhite) {
+  MacroPage macros;
+  macros.test.entry().desc.page_kind = 5;
+  macros.Draw({.number = 2330, .x = 1000, .y = 2000, .colour = kRed});
+  EXPECT_THAT(macros.log(), Contains("fill 960,1895-1170,2020 #ffffff"));
+}
+
+TEST(MacroFrame, AnchorCrossesFollowTheMacroThatAsksForThem) {
+  MacroPage macros;
+  macros.Draw({.number = 5, .x = 1000, .y = 2000});
+  EXPECT_THAT(macros.log(), IsEmpty());
+  macros.Draw({.number = 5, .x = 1000, .y = 2000});
+  macros.Draw({.number = 1029, .x = 500, .y = 700});
+  EXPECT_THAT(
+      macros.log(),
+      ElementsAre("line 1000,1960-1000,2040 w1 #ff0000", "line 960,2000-1040,2000 w1 #ff0000",
+                  "line 500,660-500,740 w1 #ff0000", "line 460,700-540,700 w1 #ff0000"));
+}
+
+TEST(MacroFrame, NestedElementIsReportedOnceWithItsOwnRectangle) {
+  MacroPage macros;
+  EXPECT_EQ(macros.FieldRect({.number = 308, .x = 1000, .y = 2000}), (Rect{960, 1863, 3940, 2020}));
+  EXPECT_THAT(macros.log(), Contains("fill 960,1863-3940,2020 #eeeeee"));
+}
+
+TEST(MacroFrame, ParametersAreHeldToSixteenBits) {
+  MacroPage macros;
+  macros.Draw({.number = 342, .x = 1000, .y = 2000, .parameters = {.a = 100000, .b = 100000}});
+  EXPECT_THAT(macros.log(), ElementsAre("line 1000,2000-33767,34767 w7"));
+}
+
+TEST(MacroFrame, TextWithAMacroCallsItWithItsThreeParameters) {
+  MacroPage macros;
+  macros.page().DrawTextElem({.x = 1000, .y = 2000, .text = "|M342|100|-50|0|"});
+  EXPECT_THAT(macros.log(), ElementsAre("line 1000,2000-1100,1950 w7"));
+}
+
+}  // namespace
+}  // namespace quillforge::test
