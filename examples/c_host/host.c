@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv) {
   static char queue[1 << 20];
-  FILE* file = argc == 4 ? fopen(argv[1], "rb") : NULL;
+  FILE* file = argc == 4 && StatusCheckNative() == 1 ? fopen(argv[1], "rb") : NULL;
   if (file == NULL) return 2;
   const int32_t length = (int32_t)fread(queue, 1, sizeof queue, file);
   fclose(file);
