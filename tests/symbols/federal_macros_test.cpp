@@ -83,7 +83,8 @@ TEST(FederalMacros, NothingIsDrawnForOtherCopiesMacrosWithoutCategoryOrAReturnWi
 
 TEST(FederalMacros, WithoutItsBlockThe2005ReturnShowsTheGuideText) {
   BarcodePage test(kPdfTraits, {.year = 2005, .language = Language::kFrench});
-  test.tax_return.known_facts.fields = sample::FederalFieldsBuffer({.block3 = "B3 ONLY"}).bytes;
+  const sample::FederalBuffer fields = sample::FederalFieldsBuffer({.block3 = "B3 ONLY"});
+  test.tax_return.known_facts.fields = fields.bytes;
   test.Draw({.number = 4000, .x = kX, .y = kY});
   EXPECT_THAT(test.tax_return.graphics, IsEmpty());
   EXPECT_EQ(test.target.words().size(), 4);
