@@ -66,7 +66,8 @@ TEST_F(Documents, TheTP1DocumentCarriesTheReturnsValues) {
   using namespace sample::tp1;
   sample::TP1MapFile(2023).Install(folder_.path(), TaxType::kT1, kQuebec, 2023);
   QueueWriter queue;
-  queue.StartForm(kForm).Text(kLastName, "C\x93t\x82 & <fils>").Cents(kBusinessIncome, -10000);
+  queue.StartForm(kForm).Text(kLastName, "C\x93t\x82 & <fils>{OAB}/TP1{CAB}");
+  queue.Cents(kBusinessIncome, -10000);
   queue.OpenTable(kGiftTable).Cents(kGift, 1).Text(kCharity, "\x02 nous").Cents(kGift, 2550);
   queue_ = queue.Finish();
 
@@ -82,7 +83,7 @@ TEST_F(Documents, TheTP1DocumentCarriesTheReturnsValues) {
   EXPECT_EQ(
       Query(ReplaceAll(document.text, "{eacute}", "é"),
             "concat(//Identité/TP1, '|', //TP164, '|', //Don[2]/Organisme, //Don[2]/Montant)"),
-      "Côté & <fils>|-100|À nous25.50");
+      "Côté & <fils>{OAB}/TP1{CAB}|-100|À nous25.50");
 }
 
 TEST_F(Documents, TheCO17RequestWrapsTheReturnInAnEnvelope) {

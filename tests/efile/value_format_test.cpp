@@ -30,7 +30,12 @@ TEST(ValueFormat, EscapesMarkupAndStoredLetters) {
       {0, 0, "R&#D &#12 &#1; &#55296; &#", "R&#38;#D &#38;#12 &#38;#1; &#38;#55296; &#38;#"},
       {0, 4, "046 454-286", "046454286"},
       {0, 21, "A.1 \x82/&#233;", "A1&#233;&#233;"},
+      {0, 0, "{OAB}b{CAB}", "&#123;OAB&#125;b&#123;CAB&#125;"},
+      {18, 0, "{a}", "&#123;a&#125;"},
   });
+  // Only the map's own text may write the marks of a mapping list.
+  const MapItem fixed = {.kind = MapItemKind::kFixedText};
+  EXPECT_EQ(PQ2XmlOut_FormatValue("{OAB}br/{CAB}&", fixed), "{OAB}br/{CAB}&#38;");
 }
 
 TEST(ValueFormat, CutsByCharactersNotByBytes) {

@@ -139,14 +139,20 @@ bool IsNo(std::string_view text) {
   return text.empty() || EqualsIgnoringCase(text, "no") || EqualsIgnoringCase(text, "non");
 }
 
-std::string Apply(const Format& format, std::string_view text, int option) {
+// A fixed text is the map's own; every other text comes from the return.
+Braces BracesOf(const MapItem& item) {
+  return item.kind == MapItemKind::kFixedText ? Braces::kKeep : Braces::kEscape;
+}
+
+std::string Apply(const Format& format, std::string_view text, const MapItem& item) {
+  const int option = item.option;
   switch (format.style) {
     case Style::kText:
       break;
     case Style::kBoolean:
       return IsNo(text) ? "false" : "true";
     case Style::kCutText:
-      return EscapeStoredText(text, FilterOf(option), format.number);
+      return EscapeStoredText(text, FilterOf(option), format.number, BracesOf(item));
     case Style::kCompactDate:
     case Style::kDashedDate:
     case Style::kDate:
@@ -172,7 +178,7 @@ std::string Apply(const Format& format, std::string_view text, int option) {
     case Style::kNumber:
       return fmt::to_string(format.number);
   }
-  return EscapeStoredText(text, FilterOf(option));
+  return EscapeStoredText(text, FilterOf(option), std::string_view::npos, BracesOf(item));
 }
 
 }  // namespace
@@ -183,7 +189,7 @@ std::optional<std::string> PQ2XmlOut_FormatValue(std::string_view text, const Ma
     if (item.option == map_option::kZeroWhenEmpty) return "0";
     return std::nullopt;
   }
-  return Apply(format, text, item.option);
+  return Apply(format, text, item);
 }
 
 }  // namespace quillforge

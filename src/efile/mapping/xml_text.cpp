@@ -46,10 +46,12 @@ std::string_view LeadingReference(std::string_view text) {
 }
 
 // The character number for a byte that is written as a reference.
-std::optional<int> ReferenceOf(char c) {
+std::optional<int> ReferenceOf(char c, Braces braces) {
   const auto byte = static_cast<uint8_t>(c);
-  if (byte >= ' ' && byte < 0x80)
-    return IsOneOf(c, "\"&'<>") ? std::optional<int>(c) : std::nullopt;
+  if (byte >= ' ' && byte < 0x80) {
+    const bool markup = IsOneOf(c, "\"&'<>") || (braces == Braces::kEscape && IsOneOf(c, "{}"));
+    return markup ? std::optional<int>(c) : std::nullopt;
+  }
   const StoredLetter* row = std::ranges::find(kStoredLetters, byte, &StoredLetter::byte);
   if (row != std::end(kStoredLetters)) return row->letter;
   if (byte >= 0x80) return byte;
@@ -64,7 +66,8 @@ bool Passes(char c, XmlFilter filter) {
 
 }  // namespace
 
-std::string EscapeStoredText(std::string_view text, XmlFilter filter, size_t max_length) {
+std::string EscapeStoredText(std::string_view text, XmlFilter filter, size_t max_length,
+                             Braces braces) {
   std::string escaped;
   for (size_t length = 0; !text.empty() && length < max_length;) {
     const std::string_view reference = LeadingReference(text);
@@ -72,7 +75,7 @@ std::string EscapeStoredText(std::string_view text, XmlFilter filter, size_t max
     text.remove_prefix(std::max<size_t>(reference.size(), 1));
     if (!reference.empty()) {
       escaped += reference;
-    } else if (const std::optional<int> code = ReferenceOf(c)) {
+    } else if (const std::optional<int> code = ReferenceOf(c, braces)) {
       fmt::format_to(std::back_inserter(escaped), "&#{};", *code);
     } else if (!IsXmlCharacter(static_cast<uint8_t>(c))) {
       escaped += ' ';
