@@ -93,6 +93,7 @@ TEST_F(Documents, TheCO17RequestWrapsTheReturnInAnEnvelope) {
   queue_ =
       QueueWriter({.type = TaxType::kT2, .extension = {.quebec_account = "123456789\" IC 0001"}})
           .StartForm(kForm)
+          .Text(kName, "C\x93t\x82 & Fr\x8Ares")
           .Dollars(kNetIncome, -3'000'000'000)
           .Finish();
 
@@ -104,8 +105,10 @@ TEST_F(Documents, TheCO17RequestWrapsTheReturnInAnEnvelope) {
                         R"( IdLogiciel="L0001" NoSerieLogiciel="1" CodeFormulaire="032" )" +
                         xmlns + R"(" /><ClesReperage CleReperageEmetteur="K0001" )" + xmlns +
                         R"("/><Document )"));
-  EXPECT_EQ(Query(request, "concat(//*[name()='noAutorisation'], '|', //*[name()='RevenuNet'])"),
-            "RQCO-0001|-3000000000");
+  EXPECT_EQ(Query(request,
+                  "concat(//*[name()='noAutorisation'], '|', //*[name()='Nom'], '|', "
+                  "//*[name()='RevenuNet'])"),
+            "RQCO-0001|Côté & Frères|-3000000000");
 
   // Without the extension, the records lie where it would be.
   queue_ = QueueWriter({.type = TaxType::kNone}).Text(1, std::string(200, 'x')).Finish();
