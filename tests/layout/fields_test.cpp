@@ -149,6 +149,13 @@ TEST_F(FieldsTest, LinesOfAGridTextTakeARowEachAndAreConverted) {
   EXPECT_THAT(Texts(&rows[3], &rows[6]), ElementsAre("\x82 one", "\x90 sec", ""));
 }
 
+// The e-file documents and the Quebec barcodes read the same letters from the queue.
+TEST_F(FieldsTest, AnXmlFormShowsTheQueuesTextInWindowsCharacters) {
+  AddXmlField({.number = 1, .type = FORMSSTRINGLCODE});
+  Load(queue.Text(1, "C\x93t\x82, \x02 nous, \x90t\x82").EndForm());
+  EXPECT_THAT(Values(0), ElementsAre("Côté, À nous, Été"_cp1252));
+}
+
 TEST_F(FieldsTest, LinesOfAnXmlTextAreJoinedOrBecomeTableLines) {
   xml.AddTable(1).line.Height(200).Field({.number = 2, .type = FORMSSTRINGLCODE});
   AddXmlField({.number = 1, .type = FORMSSTRINGLCODE});

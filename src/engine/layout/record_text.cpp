@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/byte_writer.h"
+#include "foundation/character_map.h"
 #include "platform/ascii.h"
 
 namespace quillforge {
@@ -30,6 +31,16 @@ std::string WithoutLeadingCode(const std::string& text, int tax_year) {
   return start < text.size() ? text.substr(start) : text;
 }
 
+// The queue's texts are in the return's character map. A form whose texts are in Windows
+// characters shows them converted, as the e-file documents and the barcodes read them, so that the
+// page and the filed data show the same letters.
+std::string InFormsMap(const Layout& layout, std::string_view line) {
+  const bool converted = !layout.form.title_in_stored_map &&
+                         layout.form.type != LayoutType::kGlobals &&
+                         !layout.tax_return.client.text_is_windows;
+  return converted ? ConvertOEM2ANSI(line) : std::string(line);
+}
+
 std::string SingleLine(Layout& layout, const QueueRecord& record) {
   if (IsAmountRecord(record.code) || IsIntegerRecord(record.code)) {
     return std::to_string(record.value);
@@ -50,7 +61,8 @@ std::vector<std::string> RecordLines(Layout& layout, const QueueRecord& record) 
   std::vector<std::string> lines;
   if (record.code == RecordCode::kText) {
     for (const std::string_view line : SplitLines(record.text, kMaxTextLines)) {
-      lines.push_back(layout.catalogue.ExpandPrintQueueString(line.substr(0, kMaxExpandedText)));
+      const std::string text = InFormsMap(layout, line.substr(0, kMaxExpandedText));
+      lines.push_back(layout.catalogue.ExpandPrintQueueString(text));
     }
     if (lines.size() == 1) EmboldenAccountLetters(layout, record.field, lines.front());
   }
