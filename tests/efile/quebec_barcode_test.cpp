@@ -15,6 +15,7 @@
 #include "tests/support/files.h"
 #include "tests/support/scanner.h"
 #include "tests/support/scoped.h"
+#include "tests/support/tools.h"
 
 namespace quillforge {
 namespace {
@@ -308,6 +309,45 @@ TEST_F(QuebecBarcodes, OwnChunksScanBackToTheWholeDocument) {
   EXPECT_EQ(joined, compact);
   EXPECT_EQ(barcode_.OutputBC_TPF1U_COR17U({}, 0, 0), TaxBC_Other_Error);
   EXPECT_EQ(barcode_.OutputBC_TPF1U_COR17U({}, 9, 0), TaxBC_Other_Error);
+}
+
+TEST_F(QuebecBarcodes, CO17ChunksScanBackToTheRequestWithItsValues) {
+  using namespace sample::co17;
+  InstallMaps();
+  g_iTaxType = TaxType::kT2;
+  QueueWriter queue({.type = TaxType::kT2});
+  queue.StartForm(kForm).Text(kName, "Soci\x82t\x82 \x02 l'\x90rable").Dollars(kNetIncome, -2500);
+  queue.OpenTable(kShareholderTable);
+  for (int row = 0; row < 60; ++row) queue.Text(kShareholder, "C\x93t\x82").Integer(kShares, row);
+  owner_.queue = queue.Finish();
+  const std::string compact =
+      CompactQuebecText(BuildCO17SoapXml({owner_.queue, folder_.path(), 2023}).value());
+  const int chunks = barcode_.GetChunkCount_COR17U();
+  ASSERT_GT(chunks, 1);
+  EXPECT_EQ(barcode_.GetPageCount_COR17U(), chunks / 4 + 1);
+
+  std::string joined;
+  for (int chunk = 1; chunk <= chunks; ++chunk) {
+    std::optional<MemoryImage> picture;
+    const SymbolOutput output = {.picture = &picture, .area = {.right = 400, .bottom = 400}};
+    ASSERT_EQ(barcode_.OutputBC_TPF1U_COR17U(output, chunk, 0), TaxBC_OK);
+    const std::optional<test::ScannedSymbol> symbol =
+        test::GreyPicture::OfBitmapFile(MemoryImage::FindFile(picture->name())).Scan();
+    ASSERT_TRUE(symbol);
+    const std::string piece = symbol->data.substr(40);
+    EXPECT_EQ(
+        symbol->data.substr(0, 40),
+        fmt::format("ARQA2A260040{:04}031234567890IC0001{:03}{:03}", piece.size(), chunk, chunks));
+    joined += piece;
+  }
+  EXPECT_EQ(joined, compact);
+  const test::ToolResult query = test::RunTool(
+      {"xmllint", "--xpath",
+       "concat(//*[name()='Nom'][1], '|', //*[name()='RevenuNet'], '|', "
+       "count(//*[name()='Actionnaire']), '|', //*[name()='Actionnaire'][60]/*[name()='Nom'])",
+       folder_.Write("co17.xml", joined)});
+  EXPECT_EQ(query.status, 0) << query.output;
+  EXPECT_EQ(Trim(query.output, kWhiteSpace), "Société À l'Érable|-2500|60|Côté");
 }
 
 TEST_F(QuebecBarcodes, CountsGoByCopyKindAndAFailedBuildIsNotRepeated) {
