@@ -1,6 +1,7 @@
 // The Quebec return's figures (form Q01) and the pages that carry them to Revenu Québec as TP-1
 // chunks in Data Matrix symbols: four to a page, on K99 and on as many pages of K98 as they need.
 
+#include "foundation/character_map.h"
 #include "platform/windows1252.h"
 #include "sample/quebec_maps.h"
 #include "sample/return/form_design.h"
@@ -131,11 +132,15 @@ void DefineMoreChunks(DataFiles& files) {
              [](FormDesign& page) { DrawChunkPage(page, 5); });
 }
 
+// The queue holds its texts in the return's character map, where the accented letters differ from
+// Windows characters.
+std::string Stored(std::string_view utf8) { return ConvertANSI2OEM(Utf8ToWindows1252(utf8)); }
+
 void FillFigures(ReturnData& data) {
   using namespace tp1;
   QueueWriter& queue = data.queue.StartForm(kForm);
-  queue.Text(kLastName, Utf8ToWindows1252("Côté-Marsh"))
-      .Text(kFirstName, Utf8ToWindows1252("Hélène"))
+  queue.Text(kLastName, Stored("Côté-Marsh"))
+      .Text(kFirstName, Stored("Hélène"))
       .Text(kBirthDate, "14/07/1981")
       .Text(kPostalCode, "J8Y 3R5")
       .Text(kSin, "046 454 286")
@@ -145,7 +150,7 @@ void FillFigures(ReturnData& data) {
       .OpenTable(kGiftTable);
   for (int month = 1; month <= 12; ++month) {
     for (const Gift& gift : kQuebecGifts) {
-      queue.Text(kCharity, Utf8ToWindows1252(gift.charity)).Cents(kGift, gift.cents);
+      queue.Text(kCharity, Stored(gift.charity)).Cents(kGift, gift.cents);
     }
   }
   queue.CloseTable().EndForm();

@@ -153,7 +153,16 @@ TEST(BarcodeScan, ThePdfGivesBackEveryBarcodeOfTheSampleReturn) {
   const SampleCall call;
   const sample::HostAnswer answer = sample::CallGetPDF(call);
   ASSERT_EQ(answer.status, QUILLFORGE_OK);
-  ExpectSampleBarcodes(call, PdfFile(answer.bytes));
+  const PdfFile pdf(answer.bytes);
+  ExpectSampleBarcodes(call, pdf);
+
+  // The page shows the letters that the chunks carry.
+  std::string figures;
+  for (const int page : PagesWith(pdf, "Quebec income tax return: the figures")) {
+    figures += pdf.PageTexts()[page - 1];
+  }
+  EXPECT_THAT(figures, AllOf(testing::HasSubstr("Côté-Marsh"), testing::HasSubstr("Hélène"),
+                             testing::HasSubstr("Théâtre communautaire Côte-Sainte-Élise")));
 }
 
 // The barcode object draws straight on the printer's page, at the printer's resolution.
