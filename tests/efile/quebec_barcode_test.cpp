@@ -182,6 +182,14 @@ class QuebecBarcodes : public testing::Test {
     return lines;
   }
 
+  // What a scanner reads from chunk `chunk` of the list, drawn as a picture.
+  std::optional<test::ScannedSymbol> ScanChunk(int chunk) {
+    std::optional<MemoryImage> picture;
+    const SymbolOutput output = {.picture = &picture, .area = {.right = 400, .bottom = 400}};
+    if (barcode_.OutputBC_TPF1U_COR17U(output, chunk, 0) != TaxBC_OK || !picture) return {};
+    return test::GreyPicture::OfBitmapFile(MemoryImage::FindFile(picture->name())).Scan();
+  }
+
   std::string CompactTP1() const {
     return CompactQuebecText(
         ReplaceAll(BuildTP1Xml({owner_.queue, folder_.path(), 2023}).text, "{eacute}", "\xC3\xA9"));
@@ -295,12 +303,8 @@ TEST_F(QuebecBarcodes, OwnChunksScanBackToTheWholeDocument) {
 
   std::string joined;
   for (int chunk = 1; chunk <= 8; ++chunk) {
-    std::optional<MemoryImage> picture;
-    const SymbolOutput output = {.picture = &picture, .area = {.right = 400, .bottom = 400}};
-    ASSERT_EQ(barcode_.OutputBC_TPF1U_COR17U(output, chunk, 0), TaxBC_OK);
-    const std::optional<test::ScannedSymbol> symbol =
-        test::GreyPicture::OfBitmapFile(MemoryImage::FindFile(picture->name())).Scan();
-    ASSERT_TRUE(symbol);
+    const std::optional<test::ScannedSymbol> symbol = ScanChunk(chunk);
+    ASSERT_TRUE(symbol) << chunk;
     EXPECT_EQ(symbol->format, "DataMatrix");
     const size_t piece = chunk == 8 ? compact.size() - 7 * 1262 : 1262;
     EXPECT_EQ(symbol->data.substr(0, 16), fmt::format("ARQA13280040{:04}", piece));
@@ -328,12 +332,8 @@ TEST_F(QuebecBarcodes, CO17ChunksScanBackToTheRequestWithItsValues) {
 
   std::string joined;
   for (int chunk = 1; chunk <= chunks; ++chunk) {
-    std::optional<MemoryImage> picture;
-    const SymbolOutput output = {.picture = &picture, .area = {.right = 400, .bottom = 400}};
-    ASSERT_EQ(barcode_.OutputBC_TPF1U_COR17U(output, chunk, 0), TaxBC_OK);
-    const std::optional<test::ScannedSymbol> symbol =
-        test::GreyPicture::OfBitmapFile(MemoryImage::FindFile(picture->name())).Scan();
-    ASSERT_TRUE(symbol);
+    const std::optional<test::ScannedSymbol> symbol = ScanChunk(chunk);
+    ASSERT_TRUE(symbol) << chunk;
     const std::string piece = symbol->data.substr(40);
     EXPECT_EQ(
         symbol->data.substr(0, 40),
