@@ -16,7 +16,10 @@
  *
  * Arguments that several functions share:
  *
- * queue           The print queue: the client block and the records of the return's forms.
+ * queue           The print queue: the client block and the records of the return's forms. Its
+ *                 texts are in the return's own character map, which keeps the accented letters
+ *                 on codes of their own (é is 0x82, À is 0x02); pages and barcodes alike show them
+ *                 as those letters.
  * fields          The field buffer: the data of the federal barcodes.
  * paragraphs      The paragraph text that the queue refers to; may be null.
  * page_indexes    The pages that the user chose, counted from 0 in the order of the forms index.
