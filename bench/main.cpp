@@ -4,7 +4,8 @@
 //   bench [options of Google Benchmark]
 //   bench --once WAY PAGES [FILE]    one call, for a profiler; FILE receives the document
 //
-// All times are processor time, which other work on the machine disturbs least.
+// All times are processor time, which other work on the machine disturbs least, and each figure
+// is the median of its repetitions.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -85,7 +86,7 @@ bool RunBenchmarks() {
   for (const std::string_view peer : {kLibharu, kCairo}) RegisterRepeatedCall(peer, kUsualJob);
   for (const int pages : {kUsualJob, kLargeJob}) {
     for (const std::string_view way : kExports) RegisterRepeatedCall(way, pages);
-    RegisterFirstCall(kTagged, pages);
+    RegisterFirstCall(kTagged, pages, kRepetitions);
   }
   for (const std::string_view way : {kCairo, kTagged}) RegisterFirstCall(way, 1, kRepetitions);
   for (const std::string_view way : kExports) RegisterFirstCall(way, kLargestJob);

@@ -2,11 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include "bench/workload.h"
 
 namespace quillforge::bench {
+namespace {
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+}  // namespace
 
 std::string RepeatedCall(std::string_view way, int pages) {
   return fmt::format("{}/{}", way, pages);
@@ -25,11 +35,17 @@ void Scoreboard::ReportRuns(const std::vector<Run>& runs) {
       continue;
     }
     const auto peak = run.counters.find(kPeakMegabytes);
-    const Result result{.milliseconds = run.GetAdjustedRealTime(),
-                        .peak_megabytes = peak == run.counters.end() ? 0 : peak->second.value};
-    Result& best = best_.try_emplace(run.run_name.function_name, result).first->second;
-    if (result.milliseconds < best.milliseconds) best = result;
+    Samples& samples = samples_[run.run_name.function_name];
+    samples.milliseconds.push_back(run.GetAdjustedRealTime());
+    samples.peak_megabytes.push_back(peak == run.counters.end() ? 0 : peak->second.value);
   }
+}
+
+std::optional<Scoreboard::Result> Scoreboard::Find(const std::string& name) const {
+  const auto found = samples_.find(name);
+  if (found == samples_.end()) return std::nullopt;
+  return Result{.milliseconds = Median(found->second.milliseconds),
+                .peak_megabytes = Median(found->second.peak_megabytes)};
 }
 
 void Scoreboard::Finalize() {
@@ -51,9 +67,11 @@ void Scoreboard::Finalize() {
 
 void Scoreboard::Compare(std::string_view subject, const std::string& ours,
                          const std::string& other, double limit) {
-  if (!best_.contains(ours) || !best_.contains(other)) return;
-  const double our_time = best_.at(ours).milliseconds;
-  const double other_time = best_.at(other).milliseconds;
+  const std::optional<Result> our_result = Find(ours);
+  const std::optional<Result> other_result = Find(other);
+  if (!our_result || !other_result) return;
+  const double our_time = our_result->milliseconds;
+  const double other_time = other_result->milliseconds;
   const double ratio = our_time / other_time;
   WriteRow(subject, fmt::format("at most {} times", limit),
            fmt::format("{:.2f} times ({:.0f} ms against {:.0f})", ratio, our_time, other_time),
@@ -61,17 +79,17 @@ void Scoreboard::Compare(std::string_view subject, const std::string& ours,
 }
 
 void Scoreboard::CheckMemory(int pages, double limit) {
-  const auto found = best_.find(FirstCall(kTagged, pages));
-  if (found == best_.end()) return;
-  const double peak = found->second.peak_megabytes;
+  const std::optional<Result> found = Find(FirstCall(kTagged, pages));
+  if (!found) return;
+  const double peak = found->peak_megabytes;
   WriteRow(fmt::format("peak memory, tagged, {} pages", pages), fmt::format("{} MB", limit),
            fmt::format("{:.0f} MB", peak), peak <= limit);
 }
 
 void Scoreboard::CheckCompletes(std::string_view way) {
-  const auto found = best_.find(FirstCall(way, kLargestJob));
-  if (found == best_.end()) return;
-  const auto [milliseconds, peak] = found->second;
+  const std::optional<Result> found = Find(FirstCall(way, kLargestJob));
+  if (!found) return;
+  const auto [milliseconds, peak] = *found;
   WriteRow(fmt::format("2,500 pages, {}", way), "completes",
            fmt::format("{:.1f} s, {:.0f} MB", milliseconds / 1000, peak), /*met=*/true);
 }

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,13 @@ class Scoreboard : public benchmark::ConsoleReporter {
     double milliseconds;
     double peak_megabytes;
   };
+  struct Samples {
+    std::vector<double> milliseconds;
+    std::vector<double> peak_megabytes;
+  };
+
+  // The median of each measure: the machine may be shared, and a few runs there are slowed.
+  std::optional<Result> Find(const std::string& name) const;
 
   // Each writes a row, unless a benchmark that it needs was not run.
   void Compare(std::string_view subject, const std::string& ours, const std::string& other,
@@ -50,7 +58,7 @@ class Scoreboard : public benchmark::ConsoleReporter {
   void WriteRow(std::string_view subject, std::string_view target, std::string_view measured,
                 bool met);
 
-  std::map<std::string, Result> best_;  // by name: other work on the machine only ever adds time
+  std::map<std::string, Samples> samples_;  // by name
   bool passed_ = true;
 };
 
