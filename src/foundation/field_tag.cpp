@@ -1,6 +1,6 @@
 #include "foundation/field_tag.h"
 
-#include <fmt/format.h>
+#include <fmt/compile.h>
 
 #include <algorithm>
 #include <iterator>
@@ -27,7 +27,7 @@ enum TagLetter : char {
 };
 
 void AppendTag(std::string& list, char letter, const auto& value) {
-  fmt::format_to(std::back_inserter(list), "{}{}{}", kCaret, letter, value);
+  fmt::format_to(std::back_inserter(list), FMT_COMPILE("{}{}{}"), kCaret, letter, value);
 }
 
 bool Matches(const FieldTag::Record& record, const FieldTag::Query& query) {

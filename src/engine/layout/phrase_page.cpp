@@ -1,5 +1,6 @@
 #include "engine/layout/phrase_page.h"
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <iterator>
@@ -66,9 +67,9 @@ Stage StageAfter(SectionType type, Stage before) {
 void WriteDataFieldPhrase(std::string& phrases, const FormDesc& form, const FieldRec& field,
                           std::string_view text, PhraseText kind) {
   text = UpToZero(text).substr(0, kMaxValueLength);
-  fmt::format_to(std::back_inserter(phrases), "~DD{},{},{},{},{},{},{},{}~DT", field.x, field.y,
-                 static_cast<int>(field.justification), field.width, field.colour, field.length,
-                 field.access_index, DataFieldFontCode(field, form));
+  fmt::format_to(std::back_inserter(phrases), FMT_COMPILE("~DD{},{},{},{},{},{},{},{}~DT"), field.x,
+                 field.y, static_cast<int>(field.justification), field.width, field.colour,
+                 field.length, field.access_index, DataFieldFontCode(field, form));
   if (kind == PhraseText::kRecords) {
     phrases += text;
   } else {
