@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/bytes.h"
 #include "platform/windows1252.h"
 
 namespace quillforge::pdf {
@@ -30,14 +31,23 @@ bool IsCoreFont(std::string_view name) {
 }
 
 bool Font::Load() {
-  if (!face_) face_ = FontFace::Load(file_);
-  return face_.has_value();
+  if (face_) return true;
+  face_ = FontFace::Load(file_);
+  if (!face_) return false;
+  // Every run is encoded at least twice, to measure it and to show it.
+  for (int byte = 0; byte < kByteValues; ++byte) {
+    const auto shown = static_cast<uint8_t>(Printable(static_cast<char>(byte)));
+    encoding_[byte] = face_->CanDraw(shown) ? shown : kDropped;
+  }
+  return true;
 }
 
 std::string Font::Encode(std::string_view text) const {
-  std::string encoded(text);
-  std::ranges::transform(encoded, encoded.begin(), Printable);
-  std::erase_if(encoded, [this](char c) { return !face_->CanDraw(static_cast<uint8_t>(c)); });
+  std::string encoded;
+  encoded.reserve(text.size());
+  for (const uint8_t byte : AsBytes(text)) {
+    if (encoding_[byte] != kDropped) encoded += static_cast<char>(encoding_[byte]);
+  }
   return encoded;
 }
 

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,10 @@ class Font {
   FontFile file_;
   bool embedded_;
   std::optional<FontFace> face_;
+  // What each byte becomes, or kDropped where the face cannot draw it; set by Load.
+  static constexpr int kByteValues = 256;
+  static constexpr int kDropped = -1;
+  std::array<int, kByteValues> encoding_{};
   CharacterSet used_;
 };
 
