@@ -162,6 +162,7 @@ class CTaxPDF {
   // What the document was last told on this page, so that it is not told twice.
   struct Sent {
     SelectedFont font;
+    std::optional<bool> underline;
     std::optional<ColorRef> colour;
     std::optional<float> line_width;
   };

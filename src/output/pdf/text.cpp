@@ -40,7 +40,10 @@ bool CTaxPDF::SelectFont(std::string_view code, double scale) {
       font.spacing = geometry_.page_width() / kGridColumns * page_scale - letter_width();
     }
 
-    document_->set_text_option(chosen.underline ? "underline=true" : "underline=false");
+    if (sent_.underline != chosen.underline) {
+      document_->set_text_option(chosen.underline ? "underline=true" : "underline=false");
+      sent_.underline = chosen.underline;
+    }
     if (font == sent_.font) return;
     document_->setfont(font.handle, font.size);
     document_->set_text_option(fmt::format("charspacing={:f}", font.spacing));
