@@ -92,20 +92,36 @@ const char* StringProperty(FcPattern* font, const char* property, int position) 
   return reinterpret_cast<const char*>(value);
 }
 
-void AddInstalledFont(FcPattern* font, FontIndex& index) {
+// Which of two installed files of one name serves it: the newer version, then the first path, so
+// that the choice never hangs on the order in which fontconfig lists them.
+struct InstalledFile {
+  FontFile file;
+  int version = 0;
+
+  bool IsBetterThan(const InstalledFile& other) const {
+    if (version != other.version) return version > other.version;
+    return file.path < other.file.path;
+  }
+};
+
+using InstalledFiles = std::map<std::string, InstalledFile>;
+
+void AddInstalledFont(FcPattern* font, InstalledFiles& files) {
   const char* const path = StringProperty(font, FC_FILE, 0);
   const char* const format = StringProperty(font, FC_FONTFORMAT, 0);
   if (path == nullptr || format == nullptr || std::string_view(format) != "TrueType") return;
 
-  FontFile file{path};
-  FcPatternGetInteger(font, FC_INDEX, 0, &file.index);
+  InstalledFile installed{.file = {path}};
+  FcPatternGetInteger(font, FC_INDEX, 0, &installed.file.index);
+  FcPatternGetInteger(font, FC_FONTVERSION, 0, &installed.version);
   // The upper half of the index names an instance of a variable font, which has no outlines of
   // its own to embed.
-  if (file.index > 0xFFFF) return;
+  if (installed.file.index > 0xFFFF) return;
 
   for (const char* property : {FC_POSTSCRIPT_NAME, FC_FULLNAME}) {
     for (int n = 0; const char* name = StringProperty(font, property, n); ++n) {
-      index.try_emplace(Key(name), file);
+      const auto [known, added] = files.try_emplace(Key(name), installed);
+      if (!added && installed.IsBetterThan(known->second)) known->second = installed;
     }
   }
 }
@@ -114,10 +130,12 @@ void AddInstalledFont(FcPattern* font, FontIndex& index) {
 FontIndex ListInstalledFonts() {
   const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(),
                                                                      FcConfigDestroy);
-  FontIndex index;
+  InstalledFiles files;
   if (const FcFontSet* fonts = config ? FcConfigGetFonts(config.get(), FcSetSystem) : nullptr) {
-    for (int n = 0; n < fonts->nfont; ++n) AddInstalledFont(fonts->fonts[n], index);
+    for (int n = 0; n < fonts->nfont; ++n) AddInstalledFont(fonts->fonts[n], files);
   }
+  FontIndex index;
+  for (auto& [key, installed] : files) index.emplace(key, std::move(installed.file));
   return index;
 }
 
