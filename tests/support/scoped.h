@@ -2,7 +2,10 @@
 
 #pragma once
 
+#include <clocale>
 #include <cstdlib>
+#include <filesystem>
+#include <locale>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -64,6 +67,40 @@ class ScopedVariable {
  private:
   std::string name_;
   std::optional<std::string> saved_;
+};
+
+// Sets the C and C++ locales as a host would, and puts the earlier ones back. Throws when the
+// system has no such locale.
+class ScopedLocale {
+ public:
+  explicit ScopedLocale(const char* name) { std::locale::global(std::locale(name)); }
+  ~ScopedLocale() {
+    std::locale::global(saved_);
+    std::setlocale(LC_ALL, saved_c_.c_str());
+  }
+  ScopedLocale(const ScopedLocale&) = delete;
+  ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+ private:
+  std::string saved_c_ = std::setlocale(LC_ALL, nullptr);
+  std::locale saved_;
+};
+
+// Makes a folder the current one, and puts the earlier one back.
+class ScopedCurrentFolder {
+ public:
+  explicit ScopedCurrentFolder(const std::filesystem::path& folder) {
+    std::filesystem::current_path(folder);
+  }
+  ~ScopedCurrentFolder() {
+    std::error_code ignored;
+    std::filesystem::current_path(saved_, ignored);
+  }
+  ScopedCurrentFolder(const ScopedCurrentFolder&) = delete;
+  ScopedCurrentFolder& operator=(const ScopedCurrentFolder&) = delete;
+
+ private:
+  std::filesystem::path saved_ = std::filesystem::current_path();
 };
 
 // Collects what goes to DebugTrace.
