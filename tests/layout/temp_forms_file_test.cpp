@@ -7,6 +7,7 @@
 #include "foundation/page_compression.h"
 #include "tests/support/files.h"
 #include "tests/support/scoped.h"
+#include "tests/support/small_disk.h"
 
 namespace quillforge::test {
 namespace {
@@ -38,6 +39,16 @@ TEST_F(TempFormsFileTest, OnDiskAPageIsCompressedAndTheFileHasNoName) {
   EXPECT_EQ(RleDecompress(file.Read(draft.entry.data.length).value(), kGridPageSize),
             Bytes(kGridPageSize, 'x'));
   EXPECT_FALSE(file.Read(1));
+}
+
+TEST_F(TempFormsFileTest, OnAFullDiskAPageIsRefused) {
+  const auto stored = OnSmallDisk<Result>(size_t{64} << 10, [&](const std::string& disk) {
+    const ScopedVariable temporary_folder("TMPDIR", disk);
+    CTaxRetTemp file(TaxType::kT1, 2023, /*on_disk=*/true);
+    if (!FillDisk(disk)) return Result::kNothingStored;
+    return WriteRows(file, Flush::kYes, 1);
+  });
+  EXPECT_EQ(stored, Result::kFailed);
 }
 
 TEST_F(TempFormsFileTest, RefusesWhatItCannotStore) {
