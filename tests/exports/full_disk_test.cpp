@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "tests/exports/returns.h"
+#include "tests/support/print_server.h"
 #include "tests/support/scoped.h"
 #include "tests/support/small_disk.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 using sample::CallGetPDF;
 using sample::CallGetSVGPages;
+using sample::CallPrint;
 using sample::CallWritePDF;
 
 // Room for a small return's PDF, and some pages more.
@@ -65,11 +67,15 @@ struct InMemory {
   bool filled = false;
   bool pdf_same = false;
   bool pages_same = false;
+  int32_t printed = -1;
 };
 
-// A return's pages wait in memory, so a full temporary folder changes nothing.
+// A return's pages wait in memory, and a print job goes to the server as it is made, so a full
+// temporary folder changes nothing.
 TEST(FullDisk, DocumentsInMemoryNeedNoTemporaryFile) {
-  const SampleCall call;
+  const PrintServer server;
+  SampleCall call;
+  call.page_indexes = {0};
   const std::string pdf = CallGetPDF(call, {.tagged = true}).bytes;
   const std::string pages = CallGetSVGPages(call).pages;
   const auto outcome = OnSmallDisk<InMemory>(kDiskSize, [&](const std::string& disk) {
@@ -78,12 +84,15 @@ TEST(FullDisk, DocumentsInMemoryNeedNoTemporaryFile) {
     outcome.filled = FillDisk(disk);
     outcome.pdf_same = CallGetPDF(call, {.tagged = true}).bytes == pdf;
     outcome.pages_same = CallGetSVGPages(call).pages == pages;
+    outcome.printed = CallPrint(call, PrintServer::kPrinter);
     return outcome;
   });
   ASSERT_TRUE(outcome) << "no small disk could be mounted";
   ASSERT_TRUE(outcome->filled);
   EXPECT_TRUE(outcome->pdf_same);
   EXPECT_TRUE(outcome->pages_same);
+  EXPECT_EQ(outcome->printed, QUILLFORGE_OK);
+  EXPECT_EQ(server.Jobs().size(), 1U);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // A host keeps the library in its process all day: calls of every kind, good and bad, leave
-// nothing behind.
+// nothing behind, and change nothing that belongs to the process.
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <locale>
@@ -41,13 +44,28 @@ struct CallKind {
   std::function<int32_t()> call;
 };
 
-// What a host would see change.
-struct HostState {
+// How the process answers each signal.
+std::vector<uintptr_t> SignalHandlers() {
+  std::vector<uintptr_t> handlers;
+  for (int signal = 1; signal < SIGRTMIN; ++signal) {
+    struct sigaction action = {};
+    sigaction(signal, nullptr, &action);
+    handlers.push_back(reinterpret_cast<uintptr_t>(action.sa_handler));
+  }
+  return handlers;
+}
+
+struct Usage {
   int open_files = CountOpenFiles();
   size_t heap = HeapBytesInUse();
+};
+
+// What a host would see change.
+struct HostState {
   std::filesystem::path folder = std::filesystem::current_path();
   std::string c_locale = std::setlocale(LC_ALL, nullptr);
   std::string cpp_locale = std::locale().name();
+  std::vector<uintptr_t> signal_handlers = SignalHandlers();
 };
 
 class LongRun : public testing::Test {
@@ -126,20 +144,29 @@ TEST_F(LongRun, ManyCallsOfEveryKindLeaveTheProcessAsTheyFoundIt) {
   const TempFolder hosts_folder;
   const ScopedCurrentFolder in_hosts_folder(hosts_folder.path());
   const ScopedLocale hosts_locale("C.UTF-8");
+  constexpr unsigned kSeed = 2024;
+  std::srand(kSeed);
+  const HostState at_start;
   const std::vector<CallKind> kinds = Kinds();
   // The first calls load what stays loaded: the resource library, fonts, the print client.
   CallOnWorker(kinds, 2 * static_cast<int>(kinds.size()));
   ASSERT_FALSE(HasFatalFailure());
 
-  const HostState before;
+  const Usage before;
   CallOnWorker(kinds, kCalls);
-  const HostState after;
+  const Usage after;
   EXPECT_EQ(after.open_files, before.open_files);
   EXPECT_LE(after.heap, before.heap + kHeapSlack) << "from " << before.heap;
-  EXPECT_EQ(after.folder, before.folder);
-  EXPECT_EQ(after.c_locale, before.c_locale);
-  EXPECT_EQ(after.cpp_locale, before.cpp_locale);
   RecordProperty("heap_growth", std::to_string(static_cast<int64_t>(after.heap - before.heap)));
+
+  const HostState at_end;
+  EXPECT_EQ(at_end.folder, at_start.folder);
+  EXPECT_EQ(at_end.c_locale, at_start.c_locale);
+  EXPECT_EQ(at_end.cpp_locale, at_start.cpp_locale);
+  EXPECT_EQ(at_end.signal_handlers, at_start.signal_handlers);
+  const int next_random = std::rand();
+  std::srand(kSeed);
+  EXPECT_EQ(next_random, std::rand()) << "the random sequence moved";
 }
 
 }  // namespace
