@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
 #include <signal.h>
 
 #include <clocale>
@@ -116,6 +117,7 @@ class LongRun : public testing::Test {
         const CallKind& kind = kinds[static_cast<size_t>(i) % kinds.size()];
         ASSERT_EQ(kind.call(), kind.status) << kind.name << ", call " << i;
       }
+      EXPECT_EQ(uselocale(nullptr), LC_GLOBAL_LOCALE) << "the worker was given a locale of its own";
     }).join();
   }
 
