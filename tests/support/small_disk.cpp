@@ -4,13 +4,12 @@
 #include <fmt/format.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <stdexcept>
 
+#include "tests/support/child_process.h"
 #include "tests/support/files.h"
 
 namespace quillforge::test {
@@ -19,19 +18,10 @@ namespace {
 // Keeps a wrong folder from filling a real disk.
 constexpr size_t kMostFilled = size_t{64} << 20;
 
-bool WriteAll(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
-}
-
 bool WriteSystemFile(const char* path, const std::string& text) {
   const int descriptor = open(path, O_WRONLY | O_CLOEXEC);
-  const bool written = descriptor >= 0 && WriteAll(descriptor, text);
+  const bool written =
+      descriptor >= 0 && write(descriptor, text.data(), text.size()) == std::ssize(text);
   if (descriptor >= 0) close(descriptor);
   return written;
 }
@@ -55,45 +45,18 @@ bool MountSmallDisk(const std::string& folder, size_t size) {
                fmt::format("size={},mode=700", size).c_str()) == 0;
 }
 
-[[noreturn]] void RunChild(int answer, size_t size, const std::string& folder,
-                           const std::function<std::string(const std::string&)>& work) {
-  if (!MountSmallDisk(folder, size)) {
-    std::perror("mounting a small disk");
-    _exit(1);
-  }
-  _exit(WriteAll(answer, work(folder)) ? 0 : 1);
-}
-
-std::string ReadAll(int descriptor) {
-  std::string bytes;
-  char buffer[4096];
-  for (ssize_t count; (count = read(descriptor, buffer, sizeof buffer)) != 0;) {
-    if (count > 0) bytes.append(buffer, static_cast<size_t>(count));
-    if (count < 0 && errno != EINTR) break;
-  }
-  return bytes;
-}
-
 }  // namespace
 
 std::optional<std::string> OnSmallDisk(size_t size,
                                        const std::function<std::string(const std::string&)>& work) {
   const TempFolder folder;
-  int pipe_ends[2];
-  if (pipe2(pipe_ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipe_ends[0]);
-    RunChild(pipe_ends[1], size, folder.path(), work);
-  }
-  close(pipe_ends[1]);
-  const std::string answer = child > 0 ? ReadAll(pipe_ends[0]) : "";
-  close(pipe_ends[0]);
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child) return std::nullopt;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-  return answer;
+  return InChildProcess([&]() -> std::optional<std::string> {
+    if (!MountSmallDisk(folder.path(), size)) {
+      std::perror("mounting a small disk");
+      return std::nullopt;
+    }
+    return work(folder.path());
+  });
 }
 
 bool FillDisk(const std::string& folder, const std::string& name) {
