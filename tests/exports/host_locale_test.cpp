@@ -1,13 +1,13 @@
 // The host's locale changes no byte of what the library makes: a French one, with its decimal
 // comma and its grouping of thousands, gives what "C" gives.
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <clocale>
+#include <ctime>
+#include <functional>
 
-#include "platform/ascii.h"
 #include "tests/exports/returns.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scoped.h"
@@ -21,42 +21,36 @@ using sample::CallGetSVGPages;
 // scripts/install-packages generates it.
 constexpr char kFrenchLocale[] = "fr_CA.UTF-8";
 
-constexpr const char* kOutputs[] = {"PDF",       "tagged PDF", "forms index",
-                                    "SVG pages", "XAML pages", "expanded template"};
+struct Output {
+  const char* name;
+  std::function<std::string()> make;
+};
 
-std::vector<std::string> MakeAll(const SampleCall& call) {
-  const sample::ViewerAnswer svg = CallGetSVGPages(call);
-  sample::HostBlock expanded;
-  const int32_t expand_status = ExpandBuffer(
-      "0001<~E1,5,30>\n", call.buffers.paragraphs.c_str(), call.year, NumberOf(call.type),
-      call.language_number(), call.data_folder.c_str(), &expanded.block, &expanded.length);
-  return {CallGetPDF(call).bytes,
-          CallGetPDF(call, {.tagged = true}).bytes,
-          svg.index,
-          svg.pages,
-          CallGetSVGPages(call, {.xaml = true}).pages,
-          expand_status == QUILLFORGE_OK ? expanded.Copy() : "failed"};
+std::vector<Output> OutputsOf(const SampleCall& call) {
+  return {
+      {"PDF", [&] { return CallGetPDF(call).bytes; }},
+      {"tagged PDF", [&] { return CallGetPDF(call, {.tagged = true}).bytes; }},
+      {"forms index", [&] { return CallGetSVGPages(call).index; }},
+      {"SVG pages", [&] { return CallGetSVGPages(call).pages; }},
+      {"XAML pages", [&] { return CallGetSVGPages(call, {.xaml = true}).pages; }},
+      {"expanded template",
+       [&] {
+         sample::HostBlock text;
+         ExpandBuffer("0001<~E1,5,30>\n", call.buffers.paragraphs.c_str(), call.year,
+                      NumberOf(call.type), call.language_number(), call.data_folder.c_str(),
+                      &text.block, &text.length);
+         return text.Copy();
+       }},
+  };
 }
 
-// What both returns make, one output behind the other, each after its length and a colon.
-std::string MakeBoth(const SampleCall& english, const SampleCall& french) {
-  std::string made;
-  for (const SampleCall* call : {&english, &french}) {
-    for (const std::string& output : MakeAll(*call))
-      made += fmt::format("{}:", output.size()) + output;
-  }
-  return made;
-}
-
-std::vector<std::string> Outputs(std::string_view made) {
-  std::vector<std::string> outputs;
-  while (!made.empty()) {
-    const size_t colon = made.find(':');
-    const auto length = static_cast<size_t>(LeadingInt(made).value_or(0));
-    outputs.emplace_back(made.substr(colon + 1, length));
-    made.remove_prefix(std::min(made.size(), colon + 1 + length));
-  }
-  return outputs;
+// Made by the first calls of a process under `locale`, so that nothing that an earlier call
+// loaded under another locale is used again.
+std::optional<std::string> MadeUnder(const char* locale, const Output& output) {
+  return InChildProcess([&] {
+    const ScopedLocale host(locale);
+    return output.make();
+  });
 }
 
 // Where two outputs part, with a little of each around it.
@@ -69,29 +63,30 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
          actual.substr(from, 80) + "\"";
 }
 
-// Each locale has a process of its own, so that neither inherits what the other's first calls
-// loaded and kept.
+int64_t CurrentMinute() { return std::time(nullptr) / 60; }
+
 TEST(HostLocale, AFrenchLocaleChangesNoByte) {
   const locale_t installed = newlocale(LC_ALL_MASK, kFrenchLocale, nullptr);
   ASSERT_NE(installed, nullptr) << kFrenchLocale << " is not installed";
   freelocale(installed);
-  const SampleCall english(Language::kEnglish);
-  const SampleCall french(Language::kFrench);
-
-  const std::optional<std::string> in_french = InChildProcess([&] {
-    const ScopedLocale host(kFrenchLocale);
-    return MakeBoth(english, french);
-  });
-  ASSERT_TRUE(in_french) << "the calls under " << kFrenchLocale << " did not end";
-  const std::vector<std::string> expected = Outputs(MakeBoth(english, french));
-  const std::vector<std::string> actual = Outputs(*in_french);
-  ASSERT_EQ(expected.size(), 2 * std::size(kOutputs));
-  ASSERT_EQ(actual.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    const std::string name = fmt::format("{} of the {} return", kOutputs[i % std::size(kOutputs)],
-                                         i < std::size(kOutputs) ? "English" : "French");
-    EXPECT_FALSE(expected[i].empty() || expected[i] == "failed") << name;
-    EXPECT_EQ(FirstDifference(expected[i], actual[i]), "") << name;
+  for (const Language language : {Language::kEnglish, Language::kFrench}) {
+    const SampleCall call(language);
+    for (const Output& output : OutputsOf(call)) {
+      // The barcodes carry the time of the return to the minute, so two outputs that the turn of
+      // a minute divides are made again.
+      std::optional<std::string> in_c;
+      std::optional<std::string> in_french;
+      for (int attempt = 0; attempt < 2; ++attempt) {
+        const int64_t minute = CurrentMinute();
+        in_c = MadeUnder("C", output);
+        in_french = MadeUnder(kFrenchLocale, output);
+        if (CurrentMinute() == minute) break;
+      }
+      const std::string name = std::string(output.name) + " of the return in " + LetterOf(language);
+      ASSERT_TRUE(in_c && in_french) << name << ": a call did not end";
+      EXPECT_FALSE(in_c->empty()) << name;
+      EXPECT_EQ(FirstDifference(*in_c, *in_french), "") << name;
+    }
   }
 }
 
