@@ -27,6 +27,11 @@ if(QUILLFORGE_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+# The fuzzers see the coverage of all our code; fuzz/ links libFuzzer's main into each of them.
+if(QUILLFORGE_BUILD_FUZZERS)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Both only shorten the build, and are used where they are installed.
 find_program(CCACHE ccache)
 if(CCACHE)

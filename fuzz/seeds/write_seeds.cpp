@@ -1,0 +1,119 @@
+// Writes the first corpus of every fuzzer from the sample's writers: fuzz_seeds FOLDER makes
+// FOLDER/<target>/ for each target. The inputs are made anew rather than kept, as they are large.
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "engine/letters/client_letter.h"
+#include "foundation/datafiles/drill_catalogue.h"
+#include "foundation/datafiles/enum_texts.h"
+#include "foundation/datafiles/form_map.h"
+#include "foundation/datafiles/forms_file.h"
+#include "foundation/file.h"
+#include "foundation/images/dib.h"
+#include "foundation/settings.h"
+#include "fuzz/common/fuzz_input.h"
+#include "output/pdf/accessibility_archive.h"
+#include "sample/container_writer.h"
+#include "sample/drill_catalogue_writer.h"
+#include "sample/files.h"
+#include "sample/quebec_maps.h"
+#include "sample/return/sample_return.h"
+
+namespace quillforge::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr TaxType kType = sample::kSampleType;
+constexpr int kYear = sample::kSampleYear;
+
+Bytes ReadFile(const std::string& path) { return File(path).ReadAll().value_or(Bytes()); }
+
+void WriteQueues(const fs::path& out) {
+  int number = 0;
+  for (const Language language : {Language::kEnglish, Language::kFrench}) {
+    const sample::HostBuffers buffers = sample::MakeSampleReturn(language);
+    for (const uint8_t choices : {0, 1, 10, 53}) {
+      Bytes input = {language == Language::kFrench ? uint8_t(choices | 2) : choices};
+      const Bytes parts = JoinParts({buffers.queue, buffers.fields, AsBytes(buffers.paragraphs)});
+      input.insert(input.end(), parts.begin(), parts.end());
+      sample::WriteFile(out / fmt::format("sample-{}", ++number), input);
+    }
+  }
+}
+
+// The files of the sample's data folder, which `folder` holds; the settings name it.
+void WriteDataFiles(const fs::path& out) {
+  sample::WriteFile(out / "forms_file/sample", ReadFile(FormsFilePath(kType, kYear)));
+  sample::WriteFile(out / "access_records/sample",
+                    ReadFile(GetResourcePath() + AccessibilityArchiveName(kType, kYear)));
+  sample::WriteFile(
+      out / "letter_script/sample",
+      ReadFile(GetResourcePath() + LetterScriptName(kType, kYear, Language::kEnglish)));
+
+  const Bytes catalogue = sample::DrillCatalogueWriter()
+                              .AddCodeTable({{"z01", "F02"}, {"Z02", "s09"}})
+                              .AddDrillSet("F02", {{1, 2, "S09", 3, 4}, {101, 0, "F90", 150, 0}})
+                              .Build();
+  const Bytes parts = JoinParts({ReadFile(EnumTextsPath(kType, kYear, Language::kEnglish)),
+                                 ReadFile(EnumTextsPath(kType, kYear, Language::kFrench)),
+                                 ReadFile(FormMapPath(kType, kYear)),
+                                 ReadFile(DestinationAttributesPath(kType, kYear)), catalogue});
+  sample::WriteFile(out / "data_files/sample", parts);
+}
+
+void WriteBitmaps(const fs::path& out) {
+  int number = 0;
+  for (const size_t colours : {2, 16, 256}) {
+    CPalette palette = {std::vector<ColorRef>(colours)};
+    std::iota(palette.entries.begin(), palette.entries.end(), 0x102030);
+    Bytes indexes(9 * 5);
+    for (size_t i = 0; i < indexes.size(); ++i) indexes[i] = static_cast<uint8_t>(i % colours);
+    CDib dib = CDib::FromIndexes({9, 5}, palette, indexes);
+    sample::WriteFile(out / fmt::format("indexed-{}", ++number), dib.FileBytes());
+    if (dib.ChangeCompression(true)) {
+      sample::WriteFile(out / fmt::format("run-length-{}", number), dib.FileBytes());
+    }
+  }
+  for (const int bits : {16, 24, 32}) {
+    CDib dib({3, 2}, bits);
+    if (dib.BuildSection())
+      sample::WriteFile(out / fmt::format("colour-{}", bits), dib.FileBytes());
+  }
+}
+
+void WriteMapsAndContainers(const fs::path& out) {
+  sample::WriteFile(out / "map_file/tp1", sample::TP1MapFile(kYear).Build());
+  sample::WriteFile(out / "map_file/co17", sample::CO17MapFile().Build());
+  sample::WriteFile(
+      out / "container_file/sample",
+      sample::BuildContainerFile(
+          kYear, {{1, Bytes(10, 1)}, {2, Bytes(40, 2)}, {3, {3}}, {7, Bytes(300, 7)}}));
+  sample::WriteFile(out / "container_file/full", sample::BuildContainerFile(kYear, {{1, {1}}}, 0));
+}
+
+}  // namespace
+}  // namespace quillforge::fuzz
+
+int main(int argc, char** argv) {
+  using namespace quillforge;
+  if (argc != 2) {
+    std::fprintf(stderr, "Usage: fuzz_seeds FOLDER\n");
+    return 2;
+  }
+  const std::filesystem::path out = argv[1];
+  const std::filesystem::path data_folder = out / "sample data folder/";
+  sample::WriteSampleDataFolder(data_folder);
+  g_szResourcePath = data_folder.string();
+  fuzz::WriteQueues(out / "print_queue");
+  fuzz::WriteDataFiles(out);
+  fuzz::WriteBitmaps(out / "bitmap");
+  fuzz::WriteMapsAndContainers(out);
+  std::filesystem::remove_all(data_folder);
+}
