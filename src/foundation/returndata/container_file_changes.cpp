@@ -69,6 +69,10 @@ bool CZQFile::WriteSection(Access& access, int number, ByteView bytes) {
   if (!subtype_.empty()) directory.header.set_subtype(subtype_);
 
   ContainerEntry* entry = directory.Find(number);
+  // A damaged directory may list the number again; reads take the first, so the others go.
+  for (ContainerEntry& other : directory.entries) {
+    if (other.number == number && &other != entry) other.number = ContainerEntry::kFree;
+  }
   if (entry && entry->length >= written.length) {
     written.offset = entry->offset;
   } else {
