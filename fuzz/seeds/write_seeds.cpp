@@ -23,6 +23,7 @@
 #include "sample/drill_catalogue_writer.h"
 #include "sample/files.h"
 #include "sample/quebec_maps.h"
+#include "sample/return/sample_forms.h"
 #include "sample/return/sample_return.h"
 
 namespace quillforge::fuzz {
@@ -88,6 +89,14 @@ void WriteBitmaps(const fs::path& out) {
   }
 }
 
+void WriteTemplates(const fs::path& out) {
+  const std::string paragraphs = sample::MakeSampleReturn(Language::kEnglish).paragraphs;
+  const std::string federal = sample::SampleFederalBuffer().template_data;
+  const std::string markers = "H\n0001<~E12000,1,50\n[<~E6,2,30>][<~DAB/20>]";
+  sample::WriteFile(out / "federal", JoinParts({AsBytes(federal), AsBytes(paragraphs)}));
+  sample::WriteFile(out / "markers", JoinParts({AsBytes(markers), AsBytes(paragraphs)}));
+}
+
 void WriteMapsAndContainers(const fs::path& out) {
   sample::WriteFile(out / "map_file/tp1", sample::TP1MapFile(kYear).Build());
   sample::WriteFile(out / "map_file/co17", sample::CO17MapFile().Build());
@@ -114,6 +123,7 @@ int main(int argc, char** argv) {
   fuzz::WriteQueues(out / "print_queue");
   fuzz::WriteDataFiles(out);
   fuzz::WriteBitmaps(out / "bitmap");
+  fuzz::WriteTemplates(out / "template");
   fuzz::WriteMapsAndContainers(out);
   std::filesystem::remove_all(data_folder);
 }
