@@ -149,6 +149,20 @@ TEST(GetPDF, EqualCallsGiveEqualPages) {
   EXPECT_TRUE(first.Picture(2, 50) == second.Picture(2, 50));
 }
 
+TEST(GetPDF, NoStreamIsLongerThanZlibAtItsBestWouldMakeIt) {
+  for (const Language language : {Language::kEnglish, Language::kFrench}) {
+    const SampleCall call(language);
+    for (const bool tagged : {false, true}) {
+      const std::vector<PdfFile::DeflatedStream> streams =
+          PdfOf(call, {.tagged = tagged}).DeflatedStreams();
+      EXPECT_GT(streams.size(), 2U);
+      for (const PdfFile::DeflatedStream& stream : streams) {
+        EXPECT_LE(stream.length, ZlibBestLength(stream.data)) << stream.data.substr(0, 40);
+      }
+    }
+  }
+}
+
 TEST(GetPDF, WithoutAPageThereIsNoDocument) {
   PlainCall call({"C01"});
   call.page_indexes = {7};

@@ -2,22 +2,16 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <random>
 #include <string>
 
-#include "platform/bytes.h"
+#include "tests/support/pdf_file.h"
 
 namespace quillforge::pdf {
 namespace {
 
-size_t ZlibSize(const std::string& data) {
-  uLongf size = compressBound(data.size());
-  std::string room(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(room.data()), &size, AsBytes(data).data(), data.size(), 9);
-  return size;
-}
+using test::ZlibBestLength;
 
 // A character map of a few glyphs, like those of a small subset.
 std::string CharacterMap(int glyphs) {
@@ -50,8 +44,24 @@ TEST(Deflater, NeverLongerThanZlibAtItsBest) {
     Deflater deflater;
     deflater.set_level(9);
     const std::string deflated = deflater.Deflate(data);
-    EXPECT_LE(deflated.size(), ZlibSize(data)) << data.size();
+    EXPECT_LE(deflated.size(), ZlibBestLength(data)) << data.size();
     EXPECT_TRUE(Deflater::InflatesTo(deflated, data)) << data.size();
+  }
+}
+
+// Each side of the lengths where the way changes.
+TEST(Deflater, PageContentsAreNeverLongerThanZlibAtItsBest) {
+  for (const int runs : {0, 1, 20, 80, 90, 640, 720, 3000}) {
+    const std::string data = PageContent(runs);
+    for (const int level : {6, 9}) {
+      Deflater deflater;
+      deflater.set_level(level);
+      const std::string deflated = deflater.DeflateContent(data);
+      if (level == 9) {
+        EXPECT_LE(deflated.size(), ZlibBestLength(data)) << data.size();
+      }
+      EXPECT_TRUE(Deflater::InflatesTo(deflated, data)) << data.size();
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <utility>
 
@@ -9,6 +10,31 @@
 #include "tests/support/tools.h"
 
 namespace quillforge::test {
+namespace {
+
+std::string Inflate(std::string_view deflated) {
+  std::string data(4 * deflated.size() + 64, '\0');
+  for (;; data.resize(2 * data.size())) {
+    uLongf size = data.size();
+    const int result = uncompress(reinterpret_cast<Bytef*>(data.data()), &size,
+                                  reinterpret_cast<const Bytef*>(deflated.data()), deflated.size());
+    if (result != Z_BUF_ERROR) {
+      EXPECT_EQ(result, Z_OK);
+      data.resize(size);
+      return data;
+    }
+  }
+}
+
+}  // namespace
+
+size_t ZlibBestLength(std::string_view data) {
+  uLongf size = compressBound(data.size());
+  std::string room(size, '\0');
+  compress2(reinterpret_cast<Bytef*>(room.data()), &size,
+            reinterpret_cast<const Bytef*>(data.data()), data.size(), Z_BEST_COMPRESSION);
+  return size;
+}
 
 PdfFile::PdfFile(std::string_view bytes, std::string password)
     : path_(folder_.Write("document.pdf", bytes)), password_(std::move(password)) {}
@@ -57,6 +83,25 @@ std::string PdfFile::Picture(int page, int dots_per_inch) const {
         std::to_string(dots_per_inch)},
        folder_.PathOf("page"));
   return ReadFile(folder_.PathOf("page.pgm"));
+}
+
+// The writer gives each stream a direct length, at the end of a dictionary of one line.
+std::vector<PdfFile::DeflatedStream> PdfFile::DeflatedStreams() const {
+  const std::string file = ReadFile(path_);
+  constexpr std::string_view kStart = " >>\nstream\n";
+  constexpr std::string_view kLength = "/Length ";
+  std::vector<DeflatedStream> streams;
+  for (size_t end = file.find(kStart); end != file.npos; end = file.find(kStart, end + 1)) {
+    const std::string_view dictionary =
+        std::string_view(file).substr(0, end).substr(file.rfind("<<", end));
+    const bool hints = dictionary.find("/S ") != dictionary.npos;
+    if (hints || dictionary.find("/FlateDecode") == dictionary.npos) continue;
+    const size_t length =
+        LeadingInt(dictionary.substr(dictionary.rfind(kLength) + kLength.size())).value();
+    streams.push_back(
+        {length, Inflate(std::string_view(file).substr(end + kStart.size(), length))});
+  }
+  return streams;
 }
 
 void PdfFile::ExpectPdfUa() const {

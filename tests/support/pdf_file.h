@@ -10,8 +10,16 @@
 
 namespace quillforge::test {
 
+// What zlib at its best level makes of `data`.
+size_t ZlibBestLength(std::string_view data);
+
 class PdfFile {
  public:
+  struct DeflatedStream {
+    size_t length = 0;  // in the file
+    std::string data;   // inflated
+  };
+
   explicit PdfFile(std::string_view bytes, std::string password = "");
 
   const std::string& path() const { return path_; }
@@ -30,6 +38,9 @@ class PdfFile {
 
   // A page, counted from 1, as a grey picture in PGM format.
   std::string Picture(int page, int dots_per_inch) const;
+
+  // The streams of an unencrypted file that are deflated, but the linearization hints.
+  std::vector<DeflatedStream> DeflatedStreams() const;
 
   // Checks the file's syntax, and conformance to PDF/UA where the validator is installed.
   void ExpectPdfUa() const;

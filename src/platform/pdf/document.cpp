@@ -136,7 +136,7 @@ void PdfDocument::end_page_ext(std::string_view options) {
   pdf::RequireNoOptions(__func__, options);
 
   pdf::Page& page = state_->contents.pages.back();
-  page.deflated_stream = state_->deflater.Deflate(state_->canvas->Finish());
+  page.deflated_stream = state_->deflater.DeflateContent(state_->canvas->Finish());
   page.resources = state_->canvas->resources();
   state_->canvas.reset();
 }
