@@ -50,6 +50,23 @@ TEST(FieldRec, ItsFontFallsBackOnTheForm) {
   EXPECT_EQ(DataFieldFontCode({}, {.fields_in_capitals = true}), "H10P");
 }
 
+TEST(FieldReader, FindsTheFirstFieldOfANumberInAnyOrder) {
+  XmlForm form("F10", "Donations");
+  form.head.Height(900)
+      .Field({.number = 9, .x = 1})
+      .Field({.number = 3, .x = 2})
+      .Field({.number = 9, .x = 3})
+      .Field({.number = -4, .x = 4})
+      .Field({.number = 3, .x = 5});
+  const CFormFieldsRdr reader(form.FieldInfoItem());
+  const CFieldSectRdr head = *reader.OpenFieldSect(SectionType::kPageHead, 0);
+  for (const auto& [number, x] : {std::pair(9, 1), std::pair(3, 2), std::pair(-4, 4)}) {
+    EXPECT_EQ(head.FindField(number).value_or(FieldRec()).x, x) << number;
+  }
+  EXPECT_EQ(head.FindField(5), std::nullopt);
+  EXPECT_EQ(reader.OpenFieldSect(SectionType::kPageFoot, 0)->FindField(9), std::nullopt);
+}
+
 TEST(FieldReader, FindsAndWalksTheFieldsOfASection) {
   const CFormFieldsRdr reader(FormWithTwoTables().FieldInfoItem());
   EXPECT_EQ(reader.GetFormDesc().english_title, "Donations");

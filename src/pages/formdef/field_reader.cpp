@@ -1,5 +1,6 @@
 #include "pages/formdef/field_reader.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -29,10 +30,11 @@ CFieldSectRdr::CFieldSectRdr(const CFormFieldsRdr& owner, const SectionPlace& pl
 }
 
 std::optional<FieldRec> CFieldSectRdr::FindField(int number) const {
-  for (size_t i = 0; i < count_; ++i) {
-    if (ByteReader(Record(i)).I32() == number) return ReadFieldRec(Record(i));
-  }
-  return std::nullopt;
+  const auto& index = owner_->IndexOf(*this);
+  const auto found =
+      std::ranges::lower_bound(index, number, {}, [](const auto& entry) { return entry.first; });
+  if (found == index.end() || found->first != number) return std::nullopt;
+  return ReadFieldRec(Record(found->second));
 }
 
 std::vector<FieldRec> CFieldSectRdr::Fields() const {
@@ -74,6 +76,22 @@ ValueLimit CFormFieldsRdr::GetLimits(const FieldRec& field) const {
   ByteReader stored(table.Take(header.limit_stride));
   if (index >= header.limit_count || !table.ok()) return kBuiltInLimits[0];
   return {stored.F64(), stored.F64()};
+}
+
+const CFormFieldsRdr::FieldIndex& CFormFieldsRdr::IndexOf(const CFieldSectRdr& section) const {
+  const SectionRef& ref = section.place_.ref;
+  const auto [entry, is_new] = indexes_.try_emplace({ref.offset, ref.length});
+  FieldIndex& index = entry->second;
+  if (!is_new) return index;
+  index.reserve(section.count_);
+  for (size_t i = 0; i < section.count_; ++i) {
+    index.emplace_back(ByteReader(section.Record(i)).I32(), i);
+  }
+  // Stable, so that the first of equal numbers stays in front and is the one kept.
+  const auto number = [](const auto& entry) { return entry.first; };
+  std::ranges::stable_sort(index, {}, number);
+  index.erase(std::ranges::unique(index, {}, number).begin(), index.end());
+  return index;
 }
 
 std::optional<CFieldSectRdr> CFormFieldsRdr::Open(const std::optional<SectionPlace>& place) const {

@@ -7,7 +7,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "foundation/forms/definition_item.h"
@@ -34,7 +37,7 @@ class CFieldSectRdr {
   // The section's height in thousandths of an inch; 0 when the form lacks the section.
   int GetSectWord() const { return height_; }
 
-  // The first field with this number.
+  // The first field with this number. The first search of a section indexes it.
   std::optional<FieldRec> FindField(int number) const;
 
   // All fields, in the order of the file.
@@ -103,10 +106,16 @@ class CFormFieldsRdr {
  private:
   friend class CFieldSectRdr;
 
+  // Each field number of a section with the position of its first record, by number.
+  using FieldIndex = std::vector<std::pair<int32_t, size_t>>;
+
   std::optional<CFieldSectRdr> Open(const std::optional<SectionPlace>& place) const;
+  const FieldIndex& IndexOf(const CFieldSectRdr& section) const;
 
   Bytes item_;
   DefinitionItem parsed_;
+  // A form may have hundreds of fields, each looked up by number.
+  mutable std::map<std::pair<uint32_t, uint32_t>, FieldIndex> indexes_;  // by offset and length
 };
 
 }  // namespace quillforge
