@@ -21,7 +21,7 @@ constexpr int kTenPointLine = 167;
 
 int64_t HeightOf(int64_t lines) { return lines * kTenPointLine * kLetterPoints / 10; }
 
-double Inches(int64_t length) { return static_cast<double>(length) / 1000; }
+double Inches(int64_t length) { return static_cast<double>(length) / kLetterUnitsPerInch; }
 
 // As in the French "68 244,66", which would read as two amounts if a line ended there.
 bool SeparatesThousands(std::string_view word, size_t blank) {

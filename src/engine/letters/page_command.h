@@ -4,6 +4,9 @@
 
 namespace quillforge {
 
+// The unit of every length in a letter.
+inline constexpr int kLetterUnitsPerInch = 1000;
+
 struct PageCommand {
   enum class Kind {
     kEndParagraph,

@@ -14,7 +14,6 @@ using Kind = PageCommand::Kind;
 
 constexpr char kDirectiveMark = '%';
 constexpr char kEndOfLine = ScriptReader::kEndOfLine;
-constexpr double kUnitsPerInch = 1000;
 
 // A line that holds nothing but these leaves no trace in the text.
 constexpr SymbolSet kSilentDirectives = {
@@ -153,7 +152,7 @@ PageCommand ScriptInterpreter::WithLength(Kind kind) {
   if (lexer_.GetSym() != Symbol::kNumber) {
     return {kind == Kind::kRightMargin ? Kind::kNewLine : Kind::kEndParagraph};
   }
-  return {kind, Saturate(lexer_.number() * kUnitsPerInch)};
+  return {kind, Saturate(lexer_.number() * kLetterUnitsPerInch)};
 }
 
 void ScriptInterpreter::PushText(std::string text) {

@@ -11,11 +11,6 @@ Size Oriented(Size upright, bool landscape) {
   return landscape ? Size{.width = upright.height, .height = upright.width} : upright;
 }
 
-float WholePoints(int thousandths_of_inch) {
-  const int points = thousandths_of_inch * 72 / 1000;
-  return static_cast<float>(points);
-}
-
 }  // namespace
 
 PdfPageGeometry::PdfPageGeometry() : paper_(GetPageSize()), page_scale_(CurrentPageScale()) {
@@ -24,8 +19,8 @@ PdfPageGeometry::PdfPageGeometry() : paper_(GetPageSize()), page_scale_(CurrentP
 
 void PdfPageGeometry::SetOrientation(bool landscape) {
   const Size paper = Oriented(paper_, landscape);
-  page_width_ = WholePoints(paper.width);
-  page_height_ = WholePoints(paper.height);
+  page_width_ = static_cast<float>(WholePoints(paper.width));
+  page_height_ = static_cast<float>(WholePoints(paper.height));
 
   device_ = Oriented(kPdfPortraitExtent, landscape);
   const auto device_width = static_cast<float>(device_.width);

@@ -15,8 +15,6 @@ constexpr std::string_view kSvgDeclaration = "<?xml version=\"1.0\" encoding=\"I
 // A page starts with a pen of this fraction of its height.
 constexpr int kPensInPageHeight = 3000;
 
-constexpr int WholePoints(int thousandths) { return thousandths * 72 / 1000; }
-
 constexpr float Ratio(int a, int b) { return static_cast<float>(a) / static_cast<float>(b); }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "efile/barcode/tax_barcode.h"
 #include "foundation/images/memory_image.h"
+#include "foundation/page_size.h"
 #include "foundation/settings.h"
 #include "pages/prt_page.h"
 #include "platform/graphics/bitmap.h"
@@ -64,10 +65,11 @@ int CPrtPage::DrawBarcodePage() {
   TaxBarcode* barcode = return_.barcode();
   if (!barcode) return ResultOf(TaxBC_Other_Error);
   const Size paper = geometry_.paper;
-  const Size size = g_iTaxType == TaxType::kT1
-                        ? kLetterAt300
-                        : Size{Saturate(int64_t{paper.width} * kBitmapDotsPerInch / 1000),
-                               Saturate(int64_t{paper.height} * kBitmapDotsPerInch / 1000)};
+  const Size size =
+      g_iTaxType == TaxType::kT1
+          ? kLetterAt300
+          : Size{Saturate(int64_t{paper.width} * kBitmapDotsPerInch / kFormUnitsPerInch),
+                 Saturate(int64_t{paper.height} * kBitmapDotsPerInch / kFormUnitsPerInch)};
   std::optional<CBitmap> bitmap = CBitmap::Create(size, PixelDepth::kMonochrome);
   if (!bitmap) return ResultOf(TaxBC_Other_Error);
   eTaxBCErr_t printed = TaxBC_OK;
