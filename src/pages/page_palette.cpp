@@ -10,7 +10,6 @@ namespace {
 constexpr ColorRef kRgbGreyed = 0x999999;
 constexpr ColorRef kRgbPrintedShade = 0xE6E6E6;
 constexpr ColorRef kRgbPaleGrey = 0xEEEEEE;
-constexpr ColorRef kRgbRed = 0x0000FF;
 constexpr ColorRef kRgbPaleYellow = 0xC0FFFF;
 
 struct FamilyTint {

@@ -18,5 +18,9 @@ constexpr uint8_t BlueOf(ColorRef colour) { return colour >> 16 & 0xFF; }
 
 inline constexpr ColorRef kRgbBlack = Rgb(0, 0, 0);
 inline constexpr ColorRef kRgbWhite = Rgb(255, 255, 255);
+inline constexpr ColorRef kRgbRed = Rgb(255, 0, 0);
+inline constexpr ColorRef kRgbBlue = Rgb(0, 0, 255);
+inline constexpr ColorRef kRgbMaroon = Rgb(128, 0, 0);
+inline constexpr ColorRef kRgbMidGrey = Rgb(128, 128, 128);
 
 }  // namespace quillforge

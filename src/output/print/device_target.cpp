@@ -10,8 +10,6 @@ namespace quillforge {
 namespace {
 
 constexpr int kTenthsPerDegree = 10;
-constexpr ColorRef kBlue = Rgb(0, 0, 255);
-constexpr ColorRef kRed = Rgb(255, 0, 0);
 constexpr int kWedgeGap = 3;
 
 TextAlign::Horizontal HorizontalOf(TextAnchor anchor) {
@@ -84,12 +82,12 @@ void DeviceTarget::DrawColourTest(const Rect& rect) {
   // The right edge serves as a y, so this radial points up or down with the pattern's place.
   const Point upright = {std::midpoint(rect.left, rect.right), rect.right};
 
-  state.pen = CPen{.colour = kBlue};
-  state.brush = CBrush{.colour = kBlue};
+  state.pen = CPen{.colour = kRgbBlue};
+  state.brush = CBrush{.colour = kRgbBlue};
   device_.Pie(rect, level, upright);
 
-  state.pen = CPen{.colour = kRed};
-  state.brush = CBrush{.colour = kRed, .hatched = true};
+  state.pen = CPen{.colour = kRgbRed};
+  state.brush = CBrush{.colour = kRgbRed, .hatched = true};
   device_.Pie({Moved(rect.left, kWedgeGap), Moved(rect.top, kWedgeGap),
                Moved(rect.right, kWedgeGap), Moved(rect.bottom, kWedgeGap)},
               upright, level);

@@ -8,8 +8,6 @@ namespace {
 constexpr double kSlantDegrees = 30;
 constexpr int kOutlinesPerPageWidth = 800;
 
-constexpr ColorRef kMaroon = Rgb(128, 0, 0);
-constexpr ColorRef kMidGrey = 0x808080;
 constexpr ColorRef kScreenGrey = 0xCCCCCC;
 constexpr int kScreenPattern = 662;  // a bitmap of the resource library
 
@@ -35,7 +33,7 @@ void CPrtPage::DrawWatermark() {
     return target_.DrawPatternedText(mark, kScreenPattern);
   }
   if (target_.traits().kind != TargetKind::kDevice) {
-    mark.colour = palette_.options().in_colour ? kMaroon : kMidGrey;
+    mark.colour = palette_.options().in_colour ? kRgbMaroon : kRgbMidGrey;
   }
   target_.DrawOutlinedText(mark,
                            options_.printing ? geometry_.device.width / kOutlinesPerPageWidth : 1);

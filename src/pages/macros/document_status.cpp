@@ -41,8 +41,7 @@ int StatusOf(const Macro& macro) {
 
 // Parameter B is the width of the outline.
 void DrawStatusWord(const Macro& macro) {
-  constexpr ColorRef kMaroon = Rgb(128, 0, 0);
-  TurnedItem word = macro.TurnedOwnText("HB20", kMaroon);
+  TurnedItem word = macro.TurnedOwnText("HB20", kRgbMaroon);
   if (word.text.empty()) word.text = WordOf(StatusOf(macro));
   macro.page.DrawOutlinedText(word, PositiveOr(macro.parameters.b, 15));
 }

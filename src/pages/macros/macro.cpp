@@ -104,8 +104,7 @@ void Macro::WriteOwnText(ColourIndex ink) const {
 }
 
 TurnedItem Macro::TurnedOwnText(std::string_view usual_font, ColorRef usual_ink) const {
-  constexpr ColorRef kMidGrey = 0x808080;
-  const ColorRef ink = page.palette().options().in_colour ? usual_ink : kMidGrey;
+  const ColorRef ink = page.palette().options().in_colour ? usual_ink : kRgbMidGrey;
   return {.at = at(),
           .text = text,
           .font = FontOr(usual_font),
