@@ -7,7 +7,7 @@ namespace quillforge {
 namespace {
 
 // A longer count is held against the file's size before any memory is set aside for it.
-constexpr size_t kUncheckedCount = 64 * 1024;
+constexpr size_t kUncheckedCount = size_t{64} * 1024;
 
 int Fail(int error) {
   errno = error;

@@ -6,7 +6,7 @@
 namespace quillforge {
 namespace {
 
-size_t IndexOf(int row, int column) { return static_cast<size_t>(row * kGridColumns + column); }
+size_t IndexOf(int row, int column) { return static_cast<size_t>(row) * kGridColumns + column; }
 
 }  // namespace
 

@@ -28,7 +28,9 @@ size_t FirstPixelOf(const DibLayout& layout, size_t row) {
 }
 
 // Pixels fill a byte from its highest bit.
-int ShiftOf(size_t pixel, int bit_count) { return 8 - bit_count - pixel * bit_count % 8; }
+int ShiftOf(size_t pixel, int bit_count) {
+  return 8 - bit_count - static_cast<int>(pixel * bit_count % 8);
+}
 
 uint8_t IndexAt(ByteView packed, size_t pixel, int bit_count) {
   return packed[pixel * bit_count / 8] >> ShiftOf(pixel, bit_count) & ((1 << bit_count) - 1);
@@ -63,7 +65,7 @@ std::optional<Bytes> DecodeRuns(const DibLayout& layout, ByteView code) {
       column += reader.U8();
       row += reader.U8();
     } else {
-      const ByteView uncoded = reader.Take((pair[1] * bits + 15) / 16 * 2);
+      const ByteView uncoded = reader.Take((pair[1] * bits + 15) / 16 * size_t{2});
       if (reader.ok()) put(pair[1], uncoded);
     }
   }

@@ -132,7 +132,7 @@ Span FormSpanOf(const HeaderFieldEntry& field) {
     case FORMSSTRINGCCODE:
       return {x - field.width / 2, field.width};
     case FORMSDATECODE:
-      return {x, PictureLength(field.height_or_picture, Units::kForm) * kCharacterSize};
+      return {x, int64_t{PictureLength(field.height_or_picture, Units::kForm)} * kCharacterSize};
     default:
       return IsAmountType(FieldType{field.kind}) ? Span{x - kAmountWidth, kAmountWidth}
                                                  : Span{x, field.width};
@@ -191,8 +191,9 @@ void DrawInFormUnits(CPrtPage& page, const HeaderFieldEntry& entry) {
   const bool is_section = IsSection(entry);
   const int inset = is_section ? kSectionInset : 0;
   const int64_t top = int64_t{entry.row} + inset;
-  const int64_t height =
-      entry.kind == FORMSDATECODE ? kCharacterSize : int64_t{entry.height_or_picture} - 2 * inset;
+  const int64_t height = entry.kind == FORMSDATECODE
+                             ? kCharacterSize
+                             : int64_t{entry.height_or_picture} - 2 * int64_t{inset};
   const std::string label = LabelOf(entry, page, Units::kForm);
   if (label.empty() || height < kLowestFrame) return;
 

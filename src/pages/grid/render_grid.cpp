@@ -25,7 +25,8 @@ bool CPrtPage::RenderGrid() {
   const int covered_rows = content_.form_graphics.empty() ? 0 : entry_.table_value;
   // Row 0 holds the form's title.
   for (int row = 1; row < geometry_.rows; ++row) {
-    GridRow(*this, row, grid.substr(row * kGridColumns, geometry_.columns), row < covered_rows)
+    GridRow(*this, row, grid.substr(static_cast<size_t>(row) * kGridColumns, geometry_.columns),
+            row < covered_rows)
         .Draw();
   }
   geometry_.rotated = rotated;

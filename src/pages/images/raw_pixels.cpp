@@ -53,7 +53,8 @@ std::optional<RawPixels> ToRawPixels(const CDib& dib, Size size, bool colour) {
   RawPixels raw = {size, RawPixels::Format::kRgb, Bytes(wanted.pixel_count() * 3)};
   auto out = raw.bytes.begin();
   for (int y = 0; y < size.height; ++y) {
-    const auto row = std::span(pixels).subspan(y * own.height / size.height * own.width);
+    const auto row =
+        std::span(pixels).subspan(static_cast<size_t>(y * own.height / size.height) * own.width);
     for (int x = 0; x < size.width; ++x) {
       const ColorRef pixel = row[x * own.width / size.width];
       *out++ = RedOf(pixel);

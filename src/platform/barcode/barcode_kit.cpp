@@ -32,7 +32,7 @@ void SetFileId(zint_structapp& sequence, std::string_view id) {
 
 ModuleGrid ModulesOf(const zint_symbol& symbol) {
   ModuleGrid modules = {.size = {symbol.width, symbol.rows}};
-  modules.dark.reserve(symbol.width * symbol.rows);
+  modules.dark.reserve(static_cast<size_t>(symbol.width) * symbol.rows);
   for (int y = 0; y < symbol.rows; ++y) {
     for (int x = 0; x < symbol.width; ++x) {
       modules.dark.push_back(symbol.encoded_data[y][x / 8] >> x % 8 & 1);

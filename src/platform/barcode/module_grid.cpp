@@ -84,7 +84,7 @@ std::optional<std::vector<Rect>> BarsOf(const ModuleGrid& modules, const SymbolL
       Saturate(int64_t{room.width} * std::clamp(look.bar_reduction, 0, 99) / 100 / columns);
   std::vector<Rect> bars;
   for (int y = 0; y < rows; ++y) {
-    const uint8_t* const row = modules.dark.data() + y * columns;
+    const uint8_t* const row = modules.dark.data() + ptrdiff_t{y} * columns;
     for (int x = 0; x < columns; ++x) {
       if (!row[x]) continue;
       const int first = x;
@@ -112,7 +112,7 @@ std::optional<Bytes> BitmapFileOf(const ModuleGrid& modules, const SymbolLook& l
                            {corner.x, corner.y, corner.x + size.width - spare.width,
                             corner.y + size.height - spare.height});
 
-  const size_t stride = (size.width + 31) / 32 * 4;
+  const size_t stride = static_cast<size_t>((size.width + 31) / 32) * 4;
   Bytes file = BitmapHeaders(size, stride * size.height, look.colour, dots_per_inch);
   file.resize(file.size() + stride * size.height, 0xFF);
   uint8_t* const top_row = file.data() + file.size() - stride;  // rows are stored bottom up
