@@ -48,7 +48,7 @@ bool FieldTag::Append(const Record& record) {
   AppendTag(list_, kText, "");
   for (const char character : record.text) {
     list_ += character;
-    if (character == kCaret) list_ += kCaretAndText;
+    if (character == kCaret) list_ += static_cast<char>(kCaretAndText);
   }
   if (record.section != SectionType::kFullPage) {
     AppendTag(list_, kSection, static_cast<int>(record.section));

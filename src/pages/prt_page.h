@@ -152,7 +152,7 @@ class CPrtPage {
 
   // --- Primitives ---
 
-  void DrawTextElem(const TextItem& item);
+  void DrawTextElem(const TextItem& given);
   // The same, as a part of the data field that is being drawn, if there is one.
   void DrawText(TextItem item);
   void DrawFontText(const TurnedItem& item);

@@ -233,7 +233,7 @@ eTaxBCErr_t TaxBarcode::OutputBC(const SymbolOutput& output, const ClientKey& ke
   if (const eTaxBCErr_t checked = CheckCategory(category); checked != TaxBC_OK) return checked;
   const SegmentPlan& plan = PlanOf(category);
   if (plan.result != TaxBC_OK) return plan.result;
-  const size_t index = static_cast<size_t>(segment);
+  const auto index = static_cast<size_t>(segment);
   if (index >= plan.pieces.size()) {
     DebugTrace("OutputBC: the sequence has %d segments", static_cast<int>(plan.pieces.size()));
     return TaxBC_Other_Error;

@@ -185,7 +185,7 @@ class LineWriter {
 
   std::string BusinessRight() const {
     const std::string& account = BusinessAccount();
-    const std::string line = SingleLine() ? ClientName() : YearEnd();
+    std::string line = SingleLine() ? ClientName() : YearEnd();
     if (!ShowsNumber(page_.id_line_kind)) return line;
 
     const std::string neq = return_.extension.neq.empty() ? "" : " NEQ:" + return_.extension.neq;
@@ -196,7 +196,7 @@ class LineWriter {
   }
 
   std::string TrustRight() const {
-    const std::string line = SingleLine() ? "" : YearEnd();
+    std::string line = SingleLine() ? "" : YearEnd();
     if (!ShowsNumber(page_.id_line_kind)) return line;
     const bool quebec = page_.destination == kQuebecDestination ||
                         (page_.destination != kFederalDestination && IsQuebecForm());

@@ -46,7 +46,7 @@ std::string SingleLine(Layout& layout, const QueueRecord& record) {
     return std::to_string(record.value);
   }
   if (IsEnumerationRecord(record.code)) {
-    const std::string text = layout.catalogue.GetEnumerationText(
+    std::string text = layout.catalogue.GetEnumerationText(
         record.enumeration.set, static_cast<int>(record.enumeration.item));
     if (record.code == RecordCode::kEnumeration) return text;
     return WithoutLeadingCode(text, layout.tax_return.tax_year);

@@ -99,7 +99,7 @@ class CFormFieldMgr {
 
   // The last match; the loop row counts in a table's lines only.
   const PageFieldRec* FindField(std::string_view key, int number, const FieldPlace& place) const;
-  const PageFieldRec* FindFieldExact(const FormFieldInfo_t& field) const;
+  const PageFieldRec* FindFieldExact(const FormFieldInfo_t& wanted) const;
   // Looks in the page's heads and feet, or with a table id in that table's foot and head.
   const PageFieldRec* FindFormField(std::string_view key, int number, int table_id,
                                     int table_count) const;

@@ -95,7 +95,7 @@ cairo_surface_t* CBitmap::SurfaceAsSource() const {
   const cairo_status_t status = cairo_surface_set_mime_data(
       surface_.get(), CAIRO_MIME_TYPE_UNIQUE_ID, reinterpret_cast<unsigned char*>(fresh.get()),
       sizeof(*fresh), [](void* owned) { delete static_cast<uint64_t*>(owned); }, fresh.get());
-  if (status == CAIRO_STATUS_SUCCESS) fresh.release();
+  if (status == CAIRO_STATUS_SUCCESS) static_cast<void>(fresh.release());  // now cairo's
   return surface_.get();
 }
 

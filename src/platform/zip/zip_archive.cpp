@@ -12,7 +12,7 @@ using ArchivePtr = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 using FilePtr = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
 using SourcePtr = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 
-constexpr size_t kPieceSize = 16 * 1024;
+constexpr size_t kPieceSize = size_t{16} * 1024;
 constexpr std::time_t kFixedTime = 946728000;  // noon on 1 January 2000
 
 std::string MessageOf(int code) {
@@ -33,7 +33,7 @@ void AddMember(zip_t* archive, const ZipMember& member) {
   Require(data != nullptr, archive);
   const zip_int64_t index = zip_file_add(archive, member.name.c_str(), data.get(), 0);
   Require(index >= 0, archive);
-  data.release();  // now the archive's
+  static_cast<void>(data.release());  // now the archive's
   Require(zip_file_set_mtime(archive, index, kFixedTime, 0) == 0, archive);
 }
 
@@ -99,7 +99,7 @@ Bytes PackZip(std::span<const ZipMember> members) {
 
   for (const ZipMember& member : members) AddMember(archive.get(), member);
   Require(zip_close(archive.get()) == 0, archive.get());
-  archive.release();  // closing freed it
+  static_cast<void>(archive.release());  // closing freed it
   return ContentOf(buffer.get());
 }
 
