@@ -1,7 +1,6 @@
 // The composer's text items: fitting, background, symbols and leaders around the text itself.
 
 #include <algorithm>
-#include <ranges>
 
 #include "pages/prt_page.h"
 #include "pages/text/amount_text.h"
@@ -46,14 +45,24 @@ int64_t WidthBeforeAnchor(int64_t width, TextAnchor anchor) {
   return anchor == TextAnchor::kEnd ? width : anchor == TextAnchor::kMiddle ? width / 2 : 0;
 }
 
-// As many characters as fit, and the one that crosses the edge.
+// As many characters as fit, and the one that crosses the edge. A longer prefix is never narrower,
+// so the count is found by halving.
 std::string_view FitToWidth(std::string_view text, int width, DrawTarget& target) {
   const auto fits = [&](size_t count) {
     return target.MeasureText(text.substr(0, count)).width <= width;
   };
   if (text.size() <= 1 || fits(text.size() - 1)) return text;
-  const auto counts = std::views::iota(uint32_t{1}, static_cast<uint32_t>(text.size()));
-  return text.substr(0, *std::partition_point(counts.begin(), counts.end() - 1, fits));
+  size_t first = 1;
+  for (size_t left = text.size() - 2; left > 0;) {
+    const size_t half = left / 2;
+    if (fits(first + half)) {
+      first += half + 1;
+      left -= half + 1;
+    } else {
+      left = half;
+    }
+  }
+  return text.substr(0, first);
 }
 
 MacroCall MacroCallOf(const TextItem& item) {
