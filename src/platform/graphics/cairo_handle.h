@@ -4,9 +4,10 @@
 
 #include <memory>
 
-struct _cairo;
-struct _cairo_font_face;
-struct _cairo_surface;
+// cairo's own names for them.
+struct _cairo;            // NOLINT(bugprone-reserved-identifier)
+struct _cairo_font_face;  // NOLINT(bugprone-reserved-identifier)
+struct _cairo_surface;    // NOLINT(bugprone-reserved-identifier)
 
 namespace quillforge {
 

@@ -11,6 +11,8 @@ void AppendNumber(std::string& text, double value, Precision precision) {
   constexpr double kLimit = 1e9;
   const auto steps = static_cast<uint32_t>(precision);
   const double size = std::isnan(value) ? 0 : std::min(std::abs(value), kLimit);
+  // Never negative, so adding a half rounds half up.
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
   const auto rounded = static_cast<uint64_t>(size * steps + 0.5);
 
   char digits[24];

@@ -1,7 +1,7 @@
 #include "platform/printing/print_server.h"
 
 #include <cups/cups.h>
-#include <signal.h>
+#include <signal.h>  // NOLINT(modernize-deprecated-headers): sigaction is not in <csignal>
 
 #include <algorithm>
 #include <array>

@@ -13,7 +13,7 @@ struct XmlReader::Cursor {
 XmlReader::XmlReader(std::string_view text) : cursor_(std::make_unique<Cursor>()) {
   // Taken as UTF-8, the bytes are neither converted nor checked.
   cursor_->document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-  cursor_->parent = cursor_->document;
+  cursor_->parent = cursor_->document;  // NOLINT(cppcoreguidelines-slicing): a node is a handle
 }
 
 XmlReader::~XmlReader() = default;
