@@ -9,7 +9,7 @@ namespace quillforge {
 
 bool SvgPageWriter::DrawLine(Point from, Point to) {
   if (!page_open_ || pen_width_ == 0) return false;
-  const std::string colour = FormatColor(colour_);
+  const std::string colour = FormatColour(colour_);
   xml_.Open(names_.line)
       .Attribute(names_.x1, from.x)
       .Attribute(names_.y1, from.y)
@@ -27,7 +27,7 @@ bool SvgPageWriter::DrawLine(Point from, Point to) {
 bool SvgPageWriter::FillRect(const Rect& rect, ColorRef colour, int opacity) {
   if (!page_open_) return false;
   colour_ = colour;
-  const std::string paint = FormatColor(colour);
+  const std::string paint = FormatColour(colour);
   xml_.Open(names_.rect);
   AddPosition({rect.left, rect.top});
   xml_.Attribute(names_.width, rect.width())
