@@ -90,7 +90,8 @@ const CFormFieldsRdr::FieldIndex& CFormFieldsRdr::IndexOf(const CFieldSectRdr& s
   // Stable, so that the first of equal numbers stays in front and is the one kept.
   const auto number = [](const auto& entry) { return entry.first; };
   std::ranges::stable_sort(index, {}, number);
-  index.erase(std::ranges::unique(index, {}, number).begin(), index.end());
+  const auto same_number = [&](const auto& a, const auto& b) { return number(a) == number(b); };
+  index.erase(std::unique(index.begin(), index.end(), same_number), index.end());
   return index;
 }
 
