@@ -11,6 +11,7 @@
 #include "efile/barcode/tax_barcode.h"
 #include "efile/documents/quebec_documents.h"
 #include "foundation/diagnostics.h"
+#include "foundation/forms/form_code.h"
 #include "foundation/settings.h"
 #include "platform/ascii.h"
 
@@ -70,10 +71,6 @@ Chunks Cut(std::string_view text, const CutRule& rule, std::string_view number, 
     text.remove_prefix(part.size());
   }
   return cut;
-}
-
-bool IsForm(std::string_view code, std::string_view form) {
-  return StartsWithIgnoringCase(code, form);
 }
 
 }  // namespace
@@ -157,14 +154,14 @@ int TaxBarcode::GetPageCount_COR17U() {
 
 // The first barcode form is always printed; each further one only when the chunks reach it.
 bool TaxBarcode::IsBarcodePage_TPF1U(std::string_view form_code, int page_count) {
-  if (IsForm(form_code, "K98")) return page_count < 2;
-  if (IsForm(form_code, "K97")) return page_count < 3 || g_iTaxYear > kLastShortYear;
+  if (IsFormCode(form_code, "K98")) return page_count < 2;
+  if (IsFormCode(form_code, "K97")) return page_count < 3 || g_iTaxYear > kLastShortYear;
   return false;
 }
 
 // Since 2021 the form Y91 repeats for as many pages as it takes.
 bool TaxBarcode::IsBarcodePage_COR17U(std::string_view form_code, int page_count) {
-  if (form_code.size() < 3 || !IsForm(form_code, "Y9")) return false;
+  if (form_code.size() < 3 || !IsFormCode(form_code, "Y9")) return false;
   const int form = form_code[2] - '0';
   if (form < 1 || form > 7) return false;
   return page_count < form + 1 || (form >= 2 && g_iTaxYear > kLastShortYear);

@@ -1,8 +1,8 @@
 #include "engine/queue/barcode_pages.h"
 
 #include "efile/barcode/tax_barcode.h"
+#include "foundation/forms/form_code.h"
 #include "foundation/settings.h"
-#include "platform/ascii.h"
 
 namespace quillforge {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 constexpr int kFirstRepeatedFormYear = 2021;  // when K98 and Y91 began to repeat
 
 bool IsForm(const Layout& layout, std::string_view code) {
-  return EqualsIgnoringCase(std::string_view(layout.form.code).substr(0, 3), code);
+  return IsFormCode(layout.form.code, code);
 }
 
 char BarcodeLanguage(const ReturnData& data) {

@@ -27,6 +27,11 @@ constexpr bool IsFormAmong(std::string_view form_code, std::string_view codes) {
   return false;
 }
 
+// Whether a form code names the form `code`, whatever the letters' case.
+inline bool IsFormCode(std::string_view form_code, std::string_view code) {
+  return StartsWithIgnoringCase(form_code, code);
+}
+
 constexpr bool IsQuebecT2FormCode(std::string_view form_code) {
   return IsOneOf(FamilyLetter(form_code), "UXY");
 }
