@@ -219,7 +219,6 @@ eTaxBCErr_t TaxBarcode::OutputBC(const SymbolOutput& output, const ClientKey& ke
     ClearData();
     key_ = key;
   }
-  current_ = category;
   if (segment == 0 && sequence_.under_way) {
     DebugTrace("OutputBC: a sequence was left unfinished");
     sequence_ = {};
@@ -260,7 +259,6 @@ int TaxBarcode::CountSegments(eTaxBCCat_t category, const ClientKey& key) {
     ClearData();
     key_ = key;
   }
-  current_ = category;
   if (CheckCategory(category) != TaxBC_OK) return 0;
   const SegmentPlan& plan = PlanOf(category);
   return plan.result == TaxBC_OK ? static_cast<int>(plan.pieces.size()) : 0;

@@ -17,8 +17,7 @@ constexpr int kNoBarWidthReduction = -1;
 
 // Ends any sequence of segments, whatever comes of it.
 eTaxBCErr_t TaxBarcode::OutputPDF417BC(const SymbolOutput& output, std::string_view data,
-                                       eTaxBCCat_t category) {
-  current_ = category;
+                                       eTaxBCCat_t /*category*/) {
   sequence_ = {};
   if (data.empty()) return TaxBC_No_Data;
   if (data.size() > kMostPdf417Bytes) return TaxBC_Rec_Too_Long;

@@ -180,7 +180,6 @@ class TaxBarcode {
   std::array<Limits, kCategoryCount> limits_;
   std::array<std::optional<SegmentPlan>, kCategoryCount> plans_;
   ClientKey key_;
-  eTaxBCCat_t current_ = eTaxBCCat_t::kNone;
   Sequence sequence_;
   std::string time_;  // HH:MM:SS; empty until Reset
   bool black_ = true;
