@@ -30,7 +30,6 @@ constexpr size_t kFirstSegmentSize = 1708;
 constexpr size_t kSegmentStep = 100;  // a segment that does not fit is tried that much smaller
 constexpr size_t kSmallestSegmentSize = 401;
 constexpr int kSplitMode = 1;  // lets a category run into several segments
-constexpr int kBarWidthReduction = 33;
 constexpr int kTemplateErrorLevel = 5;
 constexpr int kFederalErrorLevel = 4;
 constexpr int kFirstGuessedCount = 2;
@@ -244,7 +243,7 @@ eTaxBCErr_t TaxBarcode::OutputBC(const SymbolOutput& output, const ClientKey& ke
   const KitError error = CreatePdf417(kit_, plan.pieces[index], ErrorLevelOf(category));
   sequence_ = {};
   if (error != KitError::kNone) return KitFailure("OutputBC", error);
-  kit_.BCSetBarWidthReduction(kBarWidthReduction);
+  kit_.BCSetBarWidthReduction(kPdf417BarWidthReduction);
   if (const eTaxBCErr_t finished = FinishSymbol(output, "OutputBC"); finished != TaxBC_OK) {
     return finished;
   }

@@ -10,8 +10,6 @@ using enum eTaxBCErr_t;
 
 constexpr size_t kMostPdf417Bytes = 1753;
 constexpr int kPdf417ErrorLevel = 4;
-constexpr int kPdf417BarWidthReduction = 33;
-constexpr int kNoBarWidthReduction = -1;
 
 }  // namespace
 
@@ -31,11 +29,7 @@ eTaxBCErr_t TaxBarcode::OutputPDF417BC(const SymbolOutput& output, std::string_v
 eTaxBCErr_t TaxBarcode::OutputDatamatrixBC(const SymbolOutput& output, std::string_view data,
                                            int modules, SymbolRotation rotation) {
   StartSymbol(kit_, Symbology::kDataMatrix, kRgbBlack, black_);
-  kit_.BCSetText(data);
-  kit_.BCSet_DM_Size(DataMatrixSizeIndex(modules));
-  kit_.BCSetRotation(rotation);
-  kit_.BCSetBarWidthReduction(kNoBarWidthReduction);
-  const KitError error = kit_.BCCreate();
+  const KitError error = CreateDataMatrix(kit_, data, modules, rotation);
   if (error != KitError::kNone) return KitFailure("OutputDatamatrixBC", error);
   return FinishSymbol(output, "OutputDatamatrixBC");
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "efile/barcode/symbol_settings.h"
 #include "efile/barcode/tax_barcode.h"
 #include "efile/documents/quebec_documents.h"
 #include "foundation/diagnostics.h"
@@ -173,11 +174,9 @@ eTaxBCErr_t TaxBarcode::OutputBC_TPF1U_COR17U(const SymbolOutput& output, int ch
   kit_.BCSetBCType(Symbology::kDataMatrix);
   kit_.BCSetColorBC(kRgbBlack);
   kit_.BCSetBkMode(BackgroundMode::kTransparent);
-  kit_.BCSetText(chunks[chunk - 1]);
-  kit_.BCSet_DM_Size(DataMatrixSizeIndex(modules));
-  kit_.BCSetRotation(SymbolRotation::kNone);
-  kit_.BCSetBarWidthReduction(-1);
-  if (const KitError error = kit_.BCCreate(); error != KitError::kNone) {
+  if (const KitError error =
+          CreateDataMatrix(kit_, chunks[chunk - 1], modules, SymbolRotation::kNone);
+      error != KitError::kNone) {
     return KitFailure("OutputBC_TPF1U_COR17U", error);
   }
   return FinishSymbol(output, "OutputBC_TPF1U_COR17U");

@@ -26,4 +26,13 @@ KitError CreatePdf417(BarcodeKit& kit, std::string_view data, int error_level) {
   return kit.BCCreate();
 }
 
+KitError CreateDataMatrix(BarcodeKit& kit, std::string_view data, int modules,
+                          SymbolRotation rotation) {
+  kit.BCSetText(data);
+  kit.BCSet_DM_Size(DataMatrixSizeIndex(modules));
+  kit.BCSetRotation(rotation);
+  kit.BCSetBarWidthReduction(kNoBarWidthReduction);
+  return kit.BCCreate();
+}
+
 }  // namespace quillforge
