@@ -1,6 +1,7 @@
 #include "engine/queue/barcode_pages.h"
 
 #include "efile/barcode/tax_barcode.h"
+#include "efile/barcode/template_pages.h"
 #include "foundation/forms/form_code.h"
 #include "foundation/settings.h"
 
@@ -45,19 +46,18 @@ int AuthorityPages(const Layout& layout, TaxBarcode& barcode, bool co17) {
 // The federal template of a corporation runs on from the form's first page, eight segments to each
 // page after it.
 int TemplatePages(const Layout& layout, TaxBarcode& barcode) {
-  constexpr int kSegmentsOnLaterPages = 8;
   const ReturnData& data = layout.tax_return;
   if (barcode.Reset(data.tax_type, data.tax_year) != eTaxBCErr_t::TaxBC_OK) return 0;
   barcode.SetFieldsBuffer(data.inputs.fields);
   barcode.SetSecondBuffer(data.inputs.second_buffer);
-  const bool fewer_on_first_page = data.tax_year >= 2009;
   int segments = barcode.CountSegments(eTaxBCCat_t::kTemplate, data.client.key);
   int pages = 1;
-  for (const int on_first_page = fewer_on_first_page ? 5 : 6; segments > on_first_page;
-       segments -= kSegmentsOnLaterPages) {
+  for (const int on_first_page = TemplateSegmentsOnFirstPage(data.tax_year);
+       segments > on_first_page; segments -= kTemplateSegmentsOnLaterPages) {
     ++pages;
   }
-  if (fewer_on_first_page && IsForm(layout, "VC1")) ++pages;
+  // In the same years VC1 has a page more.
+  if (data.tax_year >= kFirstYearOfShortFirstPage && IsForm(layout, "VC1")) ++pages;
   return pages;
 }
 

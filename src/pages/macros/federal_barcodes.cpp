@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "efile/barcode/template_pages.h"
 #include "foundation/diagnostics.h"
 #include "pages/macros/macro_table.h"
 #include "pages/macros/symbol_placement.h"
@@ -19,7 +20,6 @@ using enum eTaxBCErr_t;
 constexpr int kWidth = 3070;
 constexpr int kDepth = 1500;
 constexpr int kQuietX = 250;
-constexpr int kLaterPageSegments = 8;
 
 struct FederalSymbols {
   int number;
@@ -44,16 +44,18 @@ struct PageShare {
   int64_t first = 0;
   int64_t end = 0;
 
-  PageShare(int tax_year, int page) : first_page(tax_year >= 2009 ? 5 : 6), page_number(page) {
-    first = page == 1 ? 0 : first_page + int64_t{page - 2} * kLaterPageSegments;
-    end = page == 1 ? first_page : first + kLaterPageSegments;
+  PageShare(int tax_year, int page)
+      : first_page(TemplateSegmentsOnFirstPage(tax_year)), page_number(page) {
+    first = page == 1 ? 0 : first_page + int64_t{page - 2} * kTemplateSegmentsOnLaterPages;
+    end = page == 1 ? first_page : first + kTemplateSegmentsOnLaterPages;
   }
   bool Holds(int segment) const { return segment >= first && segment < end; }
   // The place in the page's grid, from 0.
   int Slot(int segment) const {
     if (page_number == 1) return segment;
-    return Saturate(((segment - first) % kLaterPageSegments + kLaterPageSegments) %
-                    kLaterPageSegments);
+    return Saturate(
+        ((segment - first) % kTemplateSegmentsOnLaterPages + kTemplateSegmentsOnLaterPages) %
+        kTemplateSegmentsOnLaterPages);
   }
 };
 
