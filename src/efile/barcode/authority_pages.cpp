@@ -99,8 +99,8 @@ eTaxBCErr_t TaxBarcode::DllInit_TPF1U(int /*family*/, int /*client*/,
   categories_[IndexOf(eTaxBCCat_t::kTP1)] = {.data = *tp1_.text, .loaded = true};
 
   const bool says_true = EqualsIgnoringCase(owner_.GlobalValue(kSaysTrueField), "true");
-  tp1_.content = tp1_.library->PrepareTP1(ReplaceAll(*tp1_.text, "{eacute}", "\xC3\xA9"),
-                                          language != 'E', says_true);
+  tp1_.content =
+      tp1_.library->PrepareTP1(WithEacuteResolved(*tp1_.text), language != 'E', says_true);
   if (tp1_.content != 0) return TaxBC_OK;
   DebugTrace("TaxBarCode MRQ TP1_PreparerContenu fail");
   return TaxBC_Bad_MRQ_Handle;

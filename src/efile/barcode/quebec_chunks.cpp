@@ -110,7 +110,7 @@ eTaxBCErr_t TaxBarcode::Init_TPF1U() {
     DebugTrace("TaxBarcode:Init_TPF1U fail [%d]", static_cast<int>(xml.error));
     return TaxBC_Bad_DB_Read;
   }
-  const std::string compact = CompactQuebecText(ReplaceAll(xml.text, "{eacute}", "\xC3\xA9"));
+  const std::string compact = CompactQuebecText(WithEacuteResolved(xml.text));
   Chunks cut = CutTP1Chunks(compact, owner_.sin(), g_iTaxYear);
   tp1_.chunks = std::move(cut.chunks);
   tp1_.cut_failed = cut.result != TaxBC_OK;

@@ -12,6 +12,7 @@
 #include "foundation/byte_reader.h"
 #include "foundation/queue/client_block.h"
 #include "foundation/settings.h"
+#include "platform/ascii.h"
 
 namespace quillforge {
 namespace {
@@ -69,6 +70,10 @@ std::string Envelope(DocumentMaps& maps, ByteView print_queue, std::string_view 
 }
 
 }  // namespace
+
+std::string WithEacuteResolved(std::string_view xml) {
+  return ReplaceAll(xml, "{eacute}", "\xC3\xA9");
+}
 
 XmlText BuildTP1Xml(const DocumentSource& source) {
   constexpr DocumentType kType = {FilingAuthority::kQuebec, DocumentKind::kTP1Barcode};

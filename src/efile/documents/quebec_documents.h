@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "efile/mapping/map_error.h"
 #include "platform/bytes.h"
@@ -23,6 +24,9 @@ struct DocumentSource {
 // The TP-1D document of an individual's return: header, record and trailer. The error is kNone or
 // that of the first piece that failed. "{eacute}" in a tag of the map is left for the caller.
 XmlText BuildTP1Xml(const DocumentSource& source);
+
+// The TP-1D document as the tax authority reads it: each "{eacute}" as the é of UTF-8.
+std::string WithEacuteResolved(std::string_view xml);
 
 // The SOAP request around a corporation's CO-17 return. Nothing when the map file is missing or
 // damaged, or lacks the setting "MRQ_VERSION".
