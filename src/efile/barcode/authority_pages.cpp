@@ -16,7 +16,6 @@ namespace {
 
 using enum eTaxBCErr_t;
 
-constexpr int kFirstTP1Year = 2017;
 constexpr int kSaysTrueField = 19916;  // the globals form's answer that the TP-1 library takes
 
 std::string_view TP1LibraryFile(int tax_year) {
@@ -80,7 +79,7 @@ eTaxBCErr_t PrintPage(const auto& document, CDC& device, int page, int x, int y,
 eTaxBCErr_t TaxBarcode::DllInit_TPF1U(int /*family*/, int /*client*/,
                                       std::string_view /*client_name*/, char language,
                                       int tax_year) {
-  if (tax_year < kFirstTP1Year) return TaxBC_Other_Error;
+  if (tax_year < kFirstTP1LibraryYear) return TaxBC_Other_Error;
   const std::string path = GetSystemPath() + std::string(TP1LibraryFile(tax_year));
   if (const eTaxBCErr_t found = FindLibrary(tp1_.library, path, AuthorityLibrary::Kind::kTP1);
       found != TaxBC_OK) {

@@ -32,6 +32,9 @@ namespace quillforge {
 
 class AuthorityLibrary;
 
+// The tax authority's TP-1 library serves this year and the later ones.
+inline constexpr int kFirstTP1LibraryYear = 2017;
+
 // Where one symbol goes. A picture in memory wins over a file, a file over a device. With none of
 // them the symbol is made and dropped, which still moves a sequence of segments on.
 struct SymbolOutput {

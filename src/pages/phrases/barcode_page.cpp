@@ -15,7 +15,6 @@ namespace {
 
 using enum eTaxBCErr_t;
 
-constexpr int kFirstTP1Year = 2017;
 constexpr int kBitmapDotsPerInch = 300;
 constexpr int kInchesDown = 11;
 constexpr Size kLetterAt300 = {2550, 3300};
@@ -43,7 +42,7 @@ int CPrtPage::RunBarcodePhrase() {
   const ReturnFacts& facts = return_.facts();
   eTaxBCErr_t prepared = TaxBC_OK;
   if (facts.tax_type == TaxType::kT1) {
-    if (g_iTaxYear < kFirstTP1Year) return ResultOf(TaxBC_OK);
+    if (g_iTaxYear < kFirstTP1LibraryYear) return ResultOf(TaxBC_OK);
     prepared = barcode->DllInit_TPF1U(facts.client_key.family, facts.client_key.client,
                                       facts.client_name, LetterOf(GetLanguage()), facts.tax_year);
   } else if (facts.tax_type == TaxType::kT2) {
