@@ -118,7 +118,10 @@ TEST_F(Mapping, GivesUpOnRepetitionsThatMultiplyWithoutBound) {
 
 TEST_F(Mapping, NamesTheAttachment) {
   const test::ScopedSettings corporation({.type = TaxType::kT2});
+  // A text may hold the byte that starts a form, followed by a form's code.
   const Bytes queue = QueueWriter({.type = TaxType::kT2, .name = "ACME INC."})
+                          .StartForm("Y01")
+                          .Text(1, "\xE4TZZ x")
                           .StartForm("TZZ")
                           .Text(19925, "Acme")
                           .Finish();
