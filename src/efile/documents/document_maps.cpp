@@ -1,7 +1,6 @@
 #include "efile/documents/document_maps.h"
 
 #include "efile/mapping/map_settings.h"
-#include "foundation/settings.h"
 
 namespace quillforge {
 
@@ -14,7 +13,7 @@ std::optional<std::string> DocumentMaps::FindSetting(std::string_view name, size
 std::string DocumentMaps::RunMap(std::string_view name) {
   if (name.empty() || IsFailure(error_)) return "";
   if (!mapping_) {
-    mapping_.emplace().OpenMap(map_path_, g_iTaxYear);
+    mapping_.emplace().OpenMapCurYear(map_path_);
     mapping_->OpenMemory(print_queue_);
   }
   XmlText xml = mapping_->WriteXml(name);

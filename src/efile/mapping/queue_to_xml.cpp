@@ -94,7 +94,7 @@ XmlText PQ2Xml::WriteXml(std::string_view map_name) {
 XmlText PQ2Xml_RunFromMemory(ByteView print_queue, std::string_view map_path,
                              std::string_view map_name) {
   PQ2Xml mapping;
-  mapping.OpenMap(map_path, g_iTaxYear);
+  mapping.OpenMapCurYear(map_path);
   mapping.OpenMemory(print_queue);
   return mapping.WriteXml(map_name);
 }

@@ -15,6 +15,7 @@
 #include "efile/mapping/mapping_source.h"
 #include "foundation/returndata/family.h"
 #include "foundation/returndata/member_data.h"
+#include "foundation/settings.h"
 #include "platform/bytes.h"
 
 namespace quillforge {
@@ -23,6 +24,7 @@ class PQ2Xml {
  public:
   // Comes first: the year also chooses the token and enumeration texts.
   MapError OpenMap(std::string_view map_path, int tax_year);
+  MapError OpenMapCurYear(std::string_view map_path) { return OpenMap(map_path, g_iTaxYear); }
   void CloseMap() { map_.reset(); }
 
   void OpenMemory(ByteView print_queue);
