@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/byte_reader.h"
+#include "foundation/forms/definition_item.h"
 #include "foundation/forms/form_code.h"
 #include "foundation/settings.h"
 #include "platform/ascii.h"
@@ -18,29 +19,6 @@ constexpr size_t kVersionOffset = 4;
 constexpr size_t kKeyLength = 4;
 constexpr size_t kTitleLength = 36;
 constexpr char kTokenKeyLetter = 'W';
-
-// At most `length` bytes from `offset` on: fewer when the bytes end first.
-ByteView Within(ByteView bytes, size_t offset, size_t length) {
-  const ByteView rest = ByteReader(bytes).At(offset).rest();
-  return rest.first(std::min(length, rest.size()));
-}
-
-std::string TitleAt(ByteView bytes, size_t offset) {
-  return std::string(UpToZero(AsText(Within(bytes, offset, kTitleLength))));
-}
-
-// The form descriptor of a field-info item follows the header and the table of value limits.
-ByteView DescriptorOf(ByteView field_info) {
-  constexpr size_t kHeaderLengthAt = 8;
-  constexpr size_t kDescriptorLengthAt = 28;
-  constexpr size_t kLimitStrideAt = 48;
-  constexpr size_t kLimitCountAt = 52;
-
-  const size_t header_length = ByteReader(field_info).At(kHeaderLengthAt).U32();
-  const ByteReader header(Within(field_info, 0, header_length));
-  const size_t limits = size_t{header.At(kLimitStrideAt).U32()} * header.At(kLimitCountAt).U32();
-  return Within(field_info, header_length + limits, header.At(kDescriptorLengthAt).U32());
-}
 
 }  // namespace
 
@@ -74,20 +52,20 @@ size_t CFormsFile::GetLength(std::string_view key) const {
 }
 
 std::string CFormsFile::GetFormTitle(std::string_view key) const {
-  constexpr size_t kEnglishTitleAt = 72;
-  constexpr size_t kFrenchTitleAt = 108;
   constexpr size_t kLongestItem = 300'000;
 
   key = key.substr(0, kKeyLength);
   const Bytes start = Read(key, kKeyLength + kTitleLength);
   if (start.empty()) return {};
   // A character-grid form begins with its key and its title; a laid-out form has neither there.
-  if (StartsWithIgnoringCase(AsText(start), key)) return TitleAt(start, kKeyLength);
+  if (StartsWithIgnoringCase(AsText(start), key)) {
+    return std::string(UpToZero(AsText(Clip(start, kKeyLength, kTitleLength))));
+  }
 
   const std::string field_info_key = std::string(key.substr(0, kFormCodeLength)) + kFieldInfoLetter;
-  const Bytes field_info = Read(field_info_key, kLongestItem);
-  const bool french = key.ends_with(LetterOf(Language::kFrench));
-  return TitleAt(DescriptorOf(field_info), french ? kFrenchTitleAt : kEnglishTitleAt);
+  const FormDesc desc = ParseFieldInfoItem(Read(field_info_key, kLongestItem)).desc;
+  return desc.Title(key.ends_with(LetterOf(Language::kFrench)) ? Language::kFrench
+                                                               : Language::kEnglish);
 }
 
 const IndexEntry* CFormsFile::GetFirstEntry(size_t& position) const {
