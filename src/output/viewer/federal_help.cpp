@@ -157,7 +157,7 @@ const FormHelpRules kSingleFormRules[] = {
     {"SC4", {{{377, 380, 40, 4, 5, 60, 6}, 31210}, {{7, 8, 9, 10, 110, 11}, 45000}}, "part_a"},
     {"S20 SP0", {}, "part_a"},
     {"SP5 SP6", {}, "part_a"},
-    // The other lines of this form are not known yet.
+    // Of this form only these lines are known to have a page; the others get no link.
     {"S45",
      {{{101, 108, 109}, 10400},
       {{201, 202, 204, 205, 208, 209}, 11400},

@@ -134,7 +134,7 @@ const FormHelpRules kSingleFormRules[] = {
        "398.1"}},
      398},
     {"AF6", {}, 395},
-    // The other lines of this form are not known yet.
+    // Of this form only these lines are known to have a page; the others get no link.
     {"A54",
      {{{101, 102, 103}, 105},
       {{7109, 7209, 7309, 7409, 7509, 7201, 7202, 7401, 7402, 7501, 7502, 107}, 107}},
