@@ -88,6 +88,7 @@ TEST_F(HeaderLinesTest, SomeKindsPutEverythingOnOneLine) {
       {kT2, 11, "ACME NEQ:11 Acct.#FED REF  Yr.end: 31-12 [Client] 000X02v21.12 DATE|"},
       {kT3, 9, " Acct.#FED ACME Yr.end: 31-12 [Client] 000X04v21.12 DATE|"},
       {kT5013, 12, "ACME  Yr.end: 31-12 [Client] 000X04v21.12 DATE|"},
+      {kNone, 10, "  [Client] 000X04v21.12 DATE|"},
   };
   for (const auto& [type, kind, line] : cases) {
     return_.tax_type = type;

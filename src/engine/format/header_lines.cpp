@@ -163,7 +163,7 @@ class LineWriter {
         !return_.header_text.empty()) {
       line += fmt::format("{} ", return_.header_text);
     }
-    if (!Is(TaxType::kT1)) line += YearEnd();
+    if (Is(TaxType::kT2) || Is(TaxType::kT3) || Is(TaxType::kT5013)) line += YearEnd();
     if (!DestinationName().empty()) line += fmt::format(" [{}]", DestinationName());
     if (return_.tax_year >= kFirstYearWithVersion) {
       line += fmt::format(" {}v{:.2f}", GetHeaderCode(return_), return_.client.version / 100.0);
