@@ -151,6 +151,49 @@ TEST_F(ReturnTest, TheWatermarkIsTheLastLettersElseTheGlobalOne) {
   EXPECT_EQ(tax_return->watermark(), "DRAFT");
 }
 
+TEST_F(ReturnTest, OnlySomeFormsMayCarryTheUserWatermark) {
+  const struct {
+    TaxType type;
+    int year;
+    bool printed;
+    std::string_view form_code;
+    bool carries_watermark;
+  } cases[] = {
+      {TaxType::kT1, 2023, true, "K99", false},     {TaxType::kT1, 2023, false, "K99", true},
+      {TaxType::kT1, 2023, false, "S69", false},    {TaxType::kT1, 2023, true, "C12", true},
+      {TaxType::kT2, 2012, false, "VC1", false},    {TaxType::kT2, 2011, false, "VC1", true},
+      {TaxType::kT2, 2023, true, "Y90", false},     {TaxType::kT2, 2023, false, "Y91", true},
+      {TaxType::kT5013, 2023, true, "D02", true},   {TaxType::kT5013, 2023, false, "D03", false},
+      {TaxType::kT5013, 2023, false, "X51", false}, {TaxType::kT3, 2023, true, "S69", true},
+  };
+  for (const auto& [type, year, printed, form_code, carries_watermark] : cases) {
+    CTaxRet ret;
+    ret.SetTaxType(type);
+    ret.SetTaxYear(year);
+    ret.Init({.return_data = printed});
+    EXPECT_EQ(ret.IsWatermarkForm(form_code), carries_watermark) << form_code << " " << year;
+  }
+}
+
+TEST_F(ReturnTest, AnEnglishCopyOfAQuebecCorporationFormIsASpecimen) {
+  const ScopedSettings t2({.year = 2020, .type = TaxType::kT2, .data_folder = folder.path()});
+  XmlForm form("U01", "Quebec schedule");
+  form.desc.prior_year = true;
+  form.head.Height(500).Field({.number = 1, .type = FORMSSTRINGLCODE});
+  form.AddTo(forms);
+
+  Load(QueueWriter().StartForm("U01").Text(1, "x").StartForm("A01").Text(1, "y"));
+  ASSERT_TRUE(tax_return->ReadPhrasePage(0));
+  EXPECT_EQ(tax_return->current_form().code, "U01");
+  EXPECT_EQ(tax_return->GetWatermarkText(), "SPECIMEN");
+  ASSERT_TRUE(tax_return->ReadPhrasePage(1));
+  EXPECT_EQ(tax_return->GetWatermarkText(), "");
+
+  Load(QueueWriter().StartForm("TZZ").Text(19950, "DRAFT").StartForm("U01").Text(1, "x"));
+  ASSERT_TRUE(tax_return->ReadPhrasePage(0));
+  EXPECT_EQ(tax_return->GetWatermarkText(), "DRAFT");
+}
+
 TEST_F(ReturnTest, PageUnitsWalkThePrintablePages) {
   Load(QueueWriter().StartForm("A01").OpenTable(1).Cents(2, 1).Cents(2, 2));
   EXPECT_EQ(tax_return->FirstPageUnit(80)->title, "Schedule p1");
