@@ -25,11 +25,9 @@ constexpr Range kElements[] = {
     {1, 2},       {4, 14},      {16, 16},     {18, 36},     {100, 123},   {125, 129},
     {200, 200},   {201, 258},   {300, 331},   {341, 342},   {1002, 1035}, {1040, 1064},
     {1200, 1207}, {1210, 1212}, {1220, 1221}, {1223, 1223}, {1230, 1231}, {1233, 1233},
-    {1500, 1516}, {1518, 1585}, {2001, 2001}, {2301, 2344}, {3000, 3007},
+    {1250, 1256}, {1260, 1260}, {1270, 1271}, {1500, 1516}, {1518, 1585}, {2001, 2001},
+    {2301, 2344}, {3000, 3007}, {4000, 4009},
 };
-
-// The barcodes are placed by a part of their own, which is not routed here yet.
-constexpr Range kBarcodes[] = {{1250, 1256}, {1260, 1260}, {1270, 1271}, {4000, 4009}};
 
 bool IsIn(std::span<const Range> ranges, int number) {
   return std::ranges::any_of(ranges, [number](const Range& range) {
@@ -44,7 +42,6 @@ std::string UnknownMacroText(int number) {
 TEST(MacroFrame, EveryNumberDrawsItsElementOrNamesItself) {
   MacroPage macros;
   for (int number = -2; number <= 4010; ++number) {
-    if (IsIn(kBarcodes, number)) continue;
     SCOPED_TRACE(number);
     macros.test.NewPage();
     macros.Draw({.number = number, .x = 1000, .y = 2000, .text = "1234"});
