@@ -142,6 +142,15 @@ TEST_F(FieldsTest, AGridWriteStaysInItsRowAndKeepsTheFirstDigits) {
   EXPECT_EQ(Rows(0)[61], At(85, "January 5,"));
 }
 
+// Statements are no exception: their descriptor names the separators, as any form's does.
+TEST_F(FieldsTest, AStatementsAmountsTakeTheStyleOfItsDescriptor) {
+  grid.desc.page_kind = 10;
+  grid.desc.amount_style = 1;
+  AddGridField({.number = 1, .row = 2, .column = 20, .width = 10, .type = FORMSCENTSCODE});
+  Load(queue.Cents(1, 123456));
+  EXPECT_EQ(Rows(0)[2], At(7, "1234,56"));
+}
+
 TEST_F(FieldsTest, LinesOfAGridTextTakeARowEachAndAreConverted) {
   AddGridField({.number = 1, .row = 3, .width = 5, .type = FORMSSTRINGLCODE, .picture = 2});
   Load(queue.Text(1, "é one\nÉ second\nthird"_cp1252));

@@ -126,9 +126,6 @@ void TakeClassicHeader(Layout& layout, ByteView header) {
   desc.protocol = Protocol::kClassic;
   if (desc.grid_columns == 0) desc.grid_columns = kGridColumns;
   if (desc.grid_rows == 0) desc.grid_rows = kGridRows;
-  if (layout.form.is_statement() || desc.page_kind == kRunningText) {
-    desc.amount_style = kStatementAmountStyle;
-  }
 
   std::vector<GridFieldRec>& fields = layout.blank.grid_fields;
   fields.clear();
