@@ -209,6 +209,21 @@ TEST_F(PdfTagging, AFixedTableKeepsEveryValueInItsColumn) {
   EXPECT_THAT(Read({"pdfinfo", "-struct", "FILE"}), HasSubstr("TH <1_2>"));
 }
 
+// A damaged record must not fill its row with empty cells up to the column it names.
+TEST_F(PdfTagging, AColumnBeyondAnyPageIsReadOutsideTheTable) {
+  Start({{.row = 0, .column = 0, .table_start = true, .table_header = true},
+         {.row = 1, .column = 127},
+         {.row = 2, .column = 128},
+         {.row = 3, .column = 32767},
+         {.slot = 1}});
+  uint16_t index = 0;
+  for (const char* text : {"Head", "last", "beyond", "far", "note"}) Item(++index, text);
+  const std::string structure = Structure();
+  const std::string body = structure.substr(structure.find("TBody("));
+  EXPECT_EQ(test::CountOf(body, "TD("), 128) << structure;
+  EXPECT_THAT(body, testing::EndsWith(" TD(last)))) P(beyond far) P(note))"));
+}
+
 TEST_F(PdfTagging, ASplitTableFindsItsRowsAgain) {
   Start({{.row = 0, .column = 0, .table_start = true, .table_header = true, .split_table = true},
          {.row = 0, .column = 1, .table_header = true},

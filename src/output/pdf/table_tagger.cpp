@@ -5,7 +5,14 @@
 namespace quillforge {
 namespace {
 
-bool HasCell(const AccessFieldInfo& record) { return record.row >= 0 && record.column >= 0; }
+// Wider than a landscape page could show, even at a character a column. The empty cells that keep
+// the columns in line would otherwise let one damaged record fill a row with thousands of items;
+// a field beyond this column is read outside the table.
+constexpr int kMostColumns = 128;
+
+bool IsColumn(int column) { return column >= 0 && column < kMostColumns; }
+
+bool HasCell(const AccessFieldInfo& record) { return record.row >= 0 && IsColumn(record.column); }
 
 }  // namespace
 
@@ -74,7 +81,7 @@ int TableTagger::PlaceLoopField(const AccessFieldInfo& record) {
   if (tags_.row() == 0) BeginLoopRow();  // a table head came in between
   const int next_column = static_cast<int>(tags_.row_cells().size());
   return ReachColumn({.row_header = record.row_header},
-                     record.column >= 0 ? record.column : next_column);
+                     IsColumn(record.column) ? record.column : next_column);
 }
 
 void TableTagger::EndTable() {
