@@ -19,6 +19,7 @@
 #include "foundation/settings.h"
 #include "fuzz/common/fuzz_input.h"
 #include "output/pdf/accessibility_archive.h"
+#include "platform/zip/zip_archive.h"
 #include "sample/container_writer.h"
 #include "sample/drill_catalogue_writer.h"
 #include "sample/files.h"
@@ -36,6 +37,17 @@ constexpr int kYear = sample::kSampleYear;
 
 Bytes ReadFile(const std::string& path) { return File(path).ReadAll().value_or(Bytes()); }
 
+// The members of a zip archive, joined as the accessibility fuzzer takes them.
+Bytes MemberTexts(const std::string& path) {
+  ZipReader archive(path);
+  std::vector<std::string> texts;
+  for (size_t index = 0; index < archive.entry_count(); ++index)
+    texts.push_back(archive.Read(index));
+  std::vector<ByteView> parts;
+  for (const std::string& text : texts) parts.push_back(AsBytes(text));
+  return JoinParts(parts);
+}
+
 void WriteQueues(const fs::path& out) {
   int number = 0;
   for (const Language language : {Language::kEnglish, Language::kFrench}) {
@@ -52,8 +64,9 @@ void WriteQueues(const fs::path& out) {
 // The files of the sample's data folder, which `folder` holds; the settings name it.
 void WriteDataFiles(const fs::path& out) {
   sample::WriteFile(out / "forms_file/sample", ReadFile(FormsFilePath(kType, kYear)));
-  sample::WriteFile(out / "access_records/sample",
-                    ReadFile(GetResourcePath() + AccessibilityArchiveName(kType, kYear)));
+  const std::string archive = GetResourcePath() + AccessibilityArchiveName(kType, kYear);
+  sample::WriteFile(out / "access_records/sample", ReadFile(archive));
+  sample::WriteFile(out / "access_records/members", MemberTexts(archive));
   sample::WriteFile(
       out / "letter_script/sample",
       ReadFile(GetResourcePath() + LetterScriptName(kType, kYear, Language::kEnglish)));
