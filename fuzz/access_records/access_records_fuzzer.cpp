@@ -1,10 +1,11 @@
 // The archive of accessibility records in the data folder of the sample return, which GetPDF reads
 // for a tagged document.
 //
-// An input that starts as a zip file is the archive itself, so that damaged archives are tried.
-// Any other input holds the records of the sample's members, one part each: they are zipped under
-// the members' names, which lets the mutations reach the records past the zip checksums. An empty
-// part leaves its member out.
+// An input that starts as a zip file is the archive itself, and goes through GetPDF, so that
+// damaged archives are tried. Any other input holds the records of the sample's members, one part
+// each: they are zipped under the members' names, which lets the mutations reach the records past
+// the zip checksums, and the archive is read as a tagged page reads it, many times faster than a
+// whole document. An empty part leaves its member out.
 
 #include <cstdint>
 #include <string>
@@ -20,33 +21,52 @@ namespace {
 
 constexpr std::string_view kZipSignature = "PK\x03\x04";
 
-const std::string& ArchiveName() {
-  static const std::string name =
-      AccessibilityArchiveName(sample::kSampleType, sample::kSampleYear);
-  return name;
+const std::string& ArchivePath() {
+  static const std::string path =
+      WorkFolder() + AccessibilityArchiveName(sample::kSampleType, sample::kSampleYear);
+  return path;
 }
 
-const std::vector<std::string>& SampleMemberNames() {
-  static const std::vector<std::string> names = [] {
-    ZipReader sample(SampleDataFolder() + ArchiveName());
-    std::vector<std::string> found;
+struct Member {
+  std::string name;
+  std::string form_key;  // such as "ABCE"
+};
+
+// Members are named like "zq1wfoaE_ABC.a".
+const std::vector<Member>& SampleMembers() {
+  static const std::vector<Member> members = [] {
+    ZipReader sample(ArchivePath());
+    std::vector<Member> found;
     for (size_t index = 0; index < sample.entry_count(); ++index) {
-      found.push_back(sample.Entry(index).name);
+      std::string name = sample.Entry(index).name;
+      std::string form_key = name.substr(9, 3) + name[7];
+      found.push_back({std::move(name), std::move(form_key)});
     }
     return found;
   }();
-  return names;
+  return members;
 }
 
-Bytes ArchiveOf(ByteView input) {
-  if (AsText(input).starts_with(kZipSignature)) return Bytes(input.begin(), input.end());
-  const std::vector<std::string>& names = SampleMemberNames();
-  const std::vector<ByteView> parts = SplitInput(input, names.size());
-  std::vector<ZipMember> members;
-  for (size_t index = 0; index < names.size(); ++index) {
-    if (!parts[index].empty()) members.push_back({names[index], std::string(AsText(parts[index]))});
+void ReadMembers(ByteView input) {
+  const std::vector<Member>& members = SampleMembers();
+  const std::vector<ByteView> parts = SplitInput(input, members.size());
+  std::vector<ZipMember> zipped;
+  for (size_t index = 0; index < members.size(); ++index) {
+    if (!parts[index].empty()) {
+      zipped.push_back({members[index].name, std::string(AsText(parts[index]))});
+    }
   }
-  return PackZip(members);
+  PutFile(ArchivePath(), PackZip(zipped));
+
+  UseWorkFolder();
+  AccessibilityArchive archive;
+  for (const Member& member : members) {
+    const FormRecords& records = archive.RecordsOf(member.form_key);
+    for (const AccessFieldInfo& record : records.records()) {
+      records.Find(record.reading_order);
+      archive.MapFieldIndex(member.form_key, record.reading_order);
+    }
+  }
 }
 
 }  // namespace
@@ -54,9 +74,12 @@ Bytes ArchiveOf(ByteView input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace quillforge;
-  const sample::HostCall& call = fuzz::WorkFolderCall();
-  fuzz::PutFile(fuzz::WorkFolder() + fuzz::ArchiveName(),
-                fuzz::ArchiveOf(fuzz::InputOf(data, size)));
-  sample::CallGetPDF(call, {.tagged = true});
+  const ByteView input = fuzz::InputOf(data, size);
+  if (!AsText(input).starts_with(fuzz::kZipSignature)) {
+    fuzz::ReadMembers(input);
+    return 0;
+  }
+  fuzz::PutFile(fuzz::ArchivePath(), input);
+  sample::CallGetPDF(fuzz::WorkFolderCall(), {.tagged = true});
   return 0;
 }
