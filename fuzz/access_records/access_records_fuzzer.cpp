@@ -39,7 +39,7 @@ const std::vector<Member>& SampleMembers() {
     std::vector<Member> found;
     for (size_t index = 0; index < sample.entry_count(); ++index) {
       std::string name = sample.Entry(index).name;
-      std::string form_key = name.substr(9, 3) + name[7];
+      std::string form_key = name.substr(9, 3).append(name.substr(7, 1));
       found.push_back({std::move(name), std::move(form_key)});
     }
     return found;
