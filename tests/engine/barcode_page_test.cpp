@@ -103,5 +103,26 @@ TEST_F(BarcodePage, AViewerShowsNoBarcode) {
   EXPECT_TRUE(record->printed.empty());
 }
 
+// The authority's library prints no document of a trust, so its K10 page carries no picture.
+TEST(TrustBarcodePage, IsLeftEmpty) {
+  TempFolder folder;
+  ScopedSettings settings{{.data_folder = folder.path()}};
+  sample::FormsFileWriter forms;
+  sample::XmlForm("K10", "Barcodes").AddTo(forms);
+  forms.Install(folder.path(), TaxType::kT3, 2023);
+  CTaxRet tax_return;
+  tax_return.SetTaxYear(2023);
+  tax_return.SetTaxType(TaxType::kT3);
+  tax_return.Init({.return_data = true});
+  const Bytes queue = sample::QueueWriter().StartForm("K10").EndForm().Finish();
+  ASSERT_TRUE(tax_return.Load({.queue = queue}));
+  ASSERT_EQ(tax_return.pages().size(), 1U);
+  tax_return.SetOutputGeometry(kDocumentGeometry);
+  PictureTarget target;
+  EXPECT_TRUE(tax_return.RenderPage(0, target, "PDF"));
+  EXPECT_TRUE(target.pictures.empty());
+  CFormFieldMgr::DestroyInstance();
+}
+
 }  // namespace
 }  // namespace quillforge::test

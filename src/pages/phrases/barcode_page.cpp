@@ -47,6 +47,9 @@ int CPrtPage::RunBarcodePhrase() {
                                       facts.client_name, LetterOf(GetLanguage()), facts.tax_year);
   } else if (facts.tax_type == TaxType::kT2) {
     prepared = barcode->DllInit_COR17U(facts.client_key.family, facts.client_name, facts.tax_year);
+  } else {
+    // The authority prints documents of these two returns only; any other page stays empty.
+    return ResultOf(TaxBC_OK);
   }
   if (prepared != TaxBC_OK) return ResultOf(prepared);
 
