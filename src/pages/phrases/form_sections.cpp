@@ -71,6 +71,7 @@ bool CPrtPage::LoadForm(std::string_view key) {
   return layout_ != nullptr;
 }
 
+// A form without field information registers no fields, rather than those of the form before it.
 void CPrtPage::LoadFormFieldInfo(std::string_view key) {
   const std::string item_key = std::string(key.substr(0, kFormCodeLength)) + kFieldInfoLetter;
   field_info_ = return_.form_cache().FieldInfo(item_key, return_);

@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kCentDigits = 2;
 
-// The blank of "- 12" sets off a sign; it does not stand for a decimal mark.
+// The blank of "- 12", and of "# 12" (a style of negative amounts), sets off a sign; it does not
+// stand for a decimal mark.
 bool IsSign(std::string_view text) { return text == "-" || text == "- " || text == "#"; }
 
 AmountParts SplitAround(std::string_view text, size_t at) {
