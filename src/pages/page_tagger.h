@@ -37,6 +37,8 @@ class PageTagger {
   virtual void BeginTableRow() {}
   // "~TF", "~Tf", "~pF" and "~pf", before their sections are drawn.
   virtual void EndTable() {}
+  // A data cell at the end of the table row that is open.
+  virtual void OpenCell() {}
 
   // The two ends of a "~DT" phrase that is not empty. In a loop row it fills one cell.
   virtual void BeginDataPhrase() {}

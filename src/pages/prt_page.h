@@ -101,6 +101,14 @@ class CPrtPage {
   // The pages of this instance of the form.
   int CountFormPages() const;
 
+  // A composer can draw as soon as it is made.
+  static constexpr bool IsReady() { return true; }
+  // Counts this page when it came without the buffers of a grid page, and answers the count.
+  int CountUnpreparedPage() {
+    if (entry_.phrase_page) ++unprepared_pages_;
+    return unprepared_pages_;
+  }
+
   // The page's form code, and after a "~P" record the code and language letter that it names.
   const std::string& form_key() const { return form_key_; }
   bool is_barcode_page() const { return barcode_page_; }
@@ -128,6 +136,8 @@ class CPrtPage {
   bool DrawFormSection(SectionType type, int table_id = 0, int table_count = 0, int loop_row = 0);
   // Tells the field registry where a field of the current section was drawn.
   void SetFieldRect(int field_number, const Rect& rect);
+  // Opens a data cell in the table row that a tagged document has open.
+  void OpenCellTag() { target_.tagger().OpenCell(); }
 
   // --- Grid pages ---
 
@@ -241,6 +251,7 @@ class CPrtPage {
 
   std::string form_key_;
   bool barcode_page_;
+  int unprepared_pages_ = 0;
   const CFormRdr* layout_ = nullptr;  // both belong to the return's form cache
   const CFormFieldsRdr* field_info_ = nullptr;
   PhrasePosition position_;

@@ -271,6 +271,21 @@ TEST_F(PdfTagging, LoopRowsRunOverPages) {
   EXPECT_THAT(Text(), HasSubstr("dollars"));
 }
 
+TEST_F(PdfTagging, ACellOpenedAheadOfARowsValuesStaysEmpty) {
+  Start({{.row = 0, .column = 0, .table_start = true, .table_header = true},
+         {.row = 0, .column = 1, .table_header = true},
+         {.slot = 1}});
+  Item(1, "Payer");
+  Item(2, "Amount");
+  tagger().EndTableHead();
+  tagger().OpenCell();  // outside a row: nothing to open
+  tagger().BeginTableRow();
+  tagger().OpenCell();
+  Phrase(0, {"20"});
+  tagger().EndTable();
+  EXPECT_EQ(Structure(), "Sect(Table(THead(TR(TH(Payer) TH(Amount))) TBody(TR(TD() TD(20)))))");
+}
+
 TEST_F(PdfTagging, DecorationsAndRulesAreArtifacts) {
   Start({{.heading_level = 1}, {.slot = 1}});
   {

@@ -111,6 +111,10 @@ void PdfTagger::EndTable() {
   SelectTable();
 }
 
+void PdfTagger::OpenCell() {
+  if (TagsLoopRows() && page_->in_loop_row) tables_.OpenCell();
+}
+
 void PdfTagger::BeginDataPhrase() {
   if (!page_) return;
   page_->phrase = Phrase::kBegun;

@@ -67,6 +67,7 @@ class PdfTagger final : public PageTagger {
   void EndTableHead() override;
   void BeginTableRow() override;
   void EndTable() override;
+  void OpenCell() override;
   void BeginDataPhrase() override;
   void EndDataPhrase() override;
   void SetDecorative(bool decorative) override { decorative_depth_ += decorative ? 1 : -1; }

@@ -89,6 +89,10 @@ void TableTagger::EndTable() {
   tags_.Close_table_tags();
 }
 
+void TableTagger::OpenCell() {
+  page_.cells_by_row[tags_.row()].push_back(tags_.Create_table_cell_tags());
+}
+
 void TableTagger::BeginHeaderRow() {
   tags_.Create_table_tags();
   tags_.Create_table_head_tags();

@@ -39,6 +39,8 @@ class TableTagger {
   // The cell in the record's column or, when it names none, the next one.
   int PlaceLoopField(const AccessFieldInfo& record);
   void EndTable();
+  // A data cell behind the last one of the open row.
+  void OpenCell();
 
   bool row_has_cells() const { return !tags_.row_cells().empty(); }
 
