@@ -111,15 +111,19 @@ TEST_F(PdfTagging, LateValuesAreReadInTheirPlaces) {
          {.slot = 5, .heading_level = 3},
          {.slot = 3},
          {.slot = 2},
-         {.slot = 0, .page_number = true}});
+         {.slot = 0, .page_number = true},
+         {.slot = 6, .french = true}});
   uint16_t index = 0;
   for (const char* text : {"early", "title", "name", "part", "step"}) Item(++index, text);
   Item(0, "on");
   Phrase(6, {"value"});
   Phrase(7, {"Zoe"});
   Item(8, "Page 1 of 2");
+  Item(9, "mot");
   EXPECT_EQ(Structure(),
-            "Sect(P(early) H1(title) P(name Zoe) P(value) H2(part) H3(step on) P(Page 1 of 2))");
+            "Sect(P(early) H1(title) P(name Zoe) P(value) H2(part) H3(step on) P(Page 1 of 2) "
+            "P(mot))");
+  EXPECT_EQ(test::CountOf(Objects(), "\"/Lang\": \"u:fr-CA\""), 1);
 }
 
 TEST_F(PdfTagging, BuildsLists) {
@@ -145,6 +149,9 @@ TEST_F(PdfTagging, BuildsLists) {
             "L(LI(LBody(Married)) LI(LBody() LBody(X))))");
   // The reader above leaves out what stands beside the page.
   EXPECT_THAT(Content(), HasSubstr("Status option Single Selected"));
+  const std::string attributes = Read({"pdfinfo", "-struct", "FILE"});
+  EXPECT_THAT(attributes, HasSubstr("/ListNumbering /Disc"));
+  EXPECT_THAT(attributes, HasSubstr("/ListNumbering /None"));
 }
 
 TEST_F(PdfTagging, GivesAlternativeTextsInTheDocumentsLanguage) {

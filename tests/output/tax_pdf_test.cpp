@@ -201,6 +201,22 @@ TEST_F(TaxPdf, AnchorsText) {
               0.1);
 }
 
+// A page starts with the document's defaults, so what the page before was told is told again.
+TEST_F(TaxPdf, SendsTheFontOncePerPage) {
+  ASSERT_TRUE(pdf_.StartDocument(""));
+  for (int page = 0; page < 2; ++page) {
+    ASSERT_TRUE(pdf_.StartPage(false, ""));
+    for (const int y : {1000, 3000}) {
+      ASSERT_TRUE(pdf_.SelectFont("Cg10"));
+      pdf_.TextOut({1000, y}, "word");
+    }
+  }
+  Finish();
+  const std::string content = Content();
+  EXPECT_EQ(test::CountOf(content, " Tf"), 2);
+  EXPECT_EQ(test::CountOf(content, " Tc"), 2);
+}
+
 TEST_F(TaxPdf, SendsThePenOncePerPageAndAPictureOncePerDocument) {
   ASSERT_TRUE(pdf_.StartDocument(""));
   for (int page = 0; page < 2; ++page) {
