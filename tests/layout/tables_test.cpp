@@ -177,6 +177,17 @@ TEST_F(TablesTest, ATableWithOtherColumnsStartsAPage) {
               ::testing::IsSupersetOf({"~O0,500~TL1", "~O2666,501~TL2", "~O5332,501~TL3"}));
 }
 
+// A landscape page is as tall as the sheet is wide.
+TEST_F(TablesTest, ALandscapeFootStandsAtTheBottomAndATableWithoutAHeadStillNamesItself) {
+  xml.desc.landscape = true;
+  xml_table.head = {};
+  xml.AddTo(forms);
+  Load(Lines(1).CloseTable());
+  EXPECT_THAT(Phrases(0), ::testing::IsSupersetOf({"~O0,0~pH", "~TI1~Tn1", "~O0,1000~TL1",
+                                                   "~O0,1200~TF", "~O0,7660~pF"}));
+  EXPECT_THAT(Sections(0), ElementsAre("~pH", "~TL1 n1 100000.00", "~TF 100000.00", "~pF"));
+}
+
 TEST_F(TablesTest, SectionsThatThePageHasPassedTakeNoValues) {
   xml.head.Field({.number = 8, .type = FORMSSTRINGLCODE});
   xml_table.head.Field({.number = 9, .type = FORMSSTRINGLCODE});

@@ -61,6 +61,37 @@ TEST_F(TempFormsFileTest, RefusesWhatItCannotStore) {
   EXPECT_EQ(form.page_in_form, 0);
 }
 
+TEST_F(TempFormsFileTest, RowsFillTheirColumnOfTheForm) {
+  const struct {
+    TaxType tax_type;
+    int tax_year;
+    SectionType section;
+    std::string row;
+  } cases[] = {
+      {TaxType::kT1, 2023, SectionType::kTableLine, std::string(62, ' ') + std::string(31, 'x')},
+      {TaxType::kT1, 2023, SectionType::kPageHead, std::string(93, 'x')},
+      {TaxType::kT2, 1999, SectionType::kPageHead, std::string(kGridColumns, 'x')},
+  };
+  for (const auto& c : cases) {
+    form = {.desc = {.grid_columns = 93, .table_columns = 3}, .table = {.strip = 2}};
+    CTaxRetTemp file(c.tax_type, c.tax_year, /*on_disk=*/false);
+    const CharacterGrid rows(1, std::string(kGridColumns, 'x'));
+    ASSERT_EQ(file.WriteRowsToDisk(Flush::kYes, rows, c.section, form, draft), Result::kPageStored);
+    ASSERT_TRUE(file.Seek(draft.entry.data.offset));
+    const Bytes page = file.Read(kGridPageSize).value();
+    EXPECT_EQ(std::string(page.begin(), page.begin() + kGridColumns),
+              c.row + std::string(kGridColumns - c.row.size(), ' '))
+        << c.tax_year << " " << static_cast<int>(c.section);
+  }
+}
+
+TEST_F(TempFormsFileTest, AnEmptyPhrasePageIsNotStored) {
+  form.desc.protocol = Protocol::kXml;
+  CTaxRetTemp file(TaxType::kT1, 2023, /*on_disk=*/false);
+  EXPECT_EQ(file.WriteXMLWiglPhraseToDisk(Flush::kYes, "", form, draft), Result::kNothingStored);
+  EXPECT_EQ(form.page_in_form, 0);
+}
+
 TEST(RowMacrosTest, AreReplacedInPlace) {
   const FormState first = {.page_in_form = 2, .table = {.number = 7, .active = 1}};
   const FormState later = {.page_in_form = 99,
