@@ -80,6 +80,27 @@ TEST_F(FieldsTest, EveryRecordPlacesItsValueOnAGridForm) {
   EXPECT_THAT(Errors(), IsEmpty());
 }
 
+// The code in front of a list's item was three characters and a blank until 2006.
+TEST_F(FieldsTest, AListItemLosesItsLeadingCodeByTheRuleOfItsYear) {
+  const struct {
+    int tax_year;
+    std::string_view stored;
+    std::string_view shown;
+  } cases[] = {
+      {2006, "24 Quebec", "uebec"},  {2006, "24Q", "24Q"},   {2006, "  5 x", "x"},
+      {2007, "24 Quebec", "Quebec"}, {2007, "  5 x", "5 x"}, {2007, "1234 Ontario", "Ontario"},
+  };
+  AddXmlField({.number = 1, .type = FORMSSTRINGLCODE});
+  for (const auto& c : cases) {
+    const ScopedSettings year({.year = c.tax_year, .data_folder = folder.path()});
+    sample::EnumTextsWriter()
+        .AddSet(1, {{.value = 7, .english = std::string(c.stored), .french = ""}})
+        .Install(folder.path(), g_iTaxType, g_iTaxYear);
+    Load(QueueWriter().StartForm("F10").EnumerationWithoutCode(1, 1, 7));
+    EXPECT_THAT(Values(0), ElementsAre(std::string(c.shown))) << c.tax_year << " " << c.stored;
+  }
+}
+
 TEST_F(FieldsTest, APhrasePageHoldsItsFrameAndEachFieldsDescription) {
   xml.desc.origin = {10, 20};
   xml.desc.negative_style = 7;

@@ -69,5 +69,15 @@ TEST_F(LetterPages, APageHolds51Lines) {
   EXPECT_THAT(Placed(1), ElementsAre("1000,500 H11.0 b"));
 }
 
+// Individual returns from 2024 are laid out on a sheet of 11 inches.
+TEST_F(LetterPages, ALongerSheetHolds54Lines) {
+  const ScopedSettings year({.year = 2024, .data_folder = folder.path()});
+  for (const auto& [lines, pages] : {std::pair{54, 1U}, std::pair{55, 2U}}) {
+    Install(Repeat(" a\n", lines), 2024);
+    Load(2024);
+    EXPECT_EQ(PageCount(), pages) << lines;
+  }
+}
+
 }  // namespace
 }  // namespace quillforge::test
