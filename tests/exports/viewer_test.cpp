@@ -114,6 +114,9 @@ TEST(GetSVGPages, NoValueBreaksAPageOrTheIndex) {
     EXPECT_THAT(Text(answer.pages, "/"), HasSubstr("</svg>&\"'Â ]]>"));
     EXPECT_EQ(Text(answer.index, "//F[@fn=101]/D"), "</svg>&\"'Â ]]>");
   }
+  // Nor does a form code that reads like the start of a later attribute.
+  const std::string index = CallGetSVGPages(test::PlainCall({" o="})).index;
+  EXPECT_EQ(Query(index, "concat(//Form/@pid, '|', //Form/@pn, '|', //Form/@o)"), " o=|0|P");
 }
 
 TEST(GetSVGPages, IndexesATableOverTwoPagesAndItsSecondOccurrence) {

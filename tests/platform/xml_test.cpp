@@ -16,6 +16,10 @@ TEST(XmlWriter, KeepsAttributeOrderTakesTheLastValueAndBreaksLines) {
   EXPECT_EQ(xml.Finish(),
             "<a z=\"&lt;2&gt;\" b=\"\" bb=\"1\">\r\n<empty/>\r\n<list>\r\n<item>1</item>\r\n"
             "<item b=\"&quot;\"/>\r\n</list>\r\n</a>\r\n");
+  // A value that reads like the start of a later attribute is a value all the same.
+  EXPECT_EQ(
+      XmlWriter().Open("a").Attribute("c", " o=").Attribute("o", 1).Attribute("o", 2).Finish(),
+      "<a c=\" o=\" o=\"2\"/>\r\n");
 }
 
 TEST(XmlWriter, EscapesMarkupAndBlanksOutControlBytes) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cassert>
+#include <optional>
 #include <utility>
 
 #include "platform/ascii.h"
@@ -64,6 +65,20 @@ Root SplitAtRoot(std::string_view document) {
           .content = empty ? "" : document.substr(tag_end + 1, document.rfind('<') - tag_end - 1)};
 }
 
+// Where the value of the attribute `name` begins in a start tag that is still open. Each attribute
+// stands as ` name="value"` and no value holds a quote, so a value that reads like an attribute is
+// never taken for one.
+std::optional<size_t> FindValue(std::string_view tag, std::string_view name) {
+  size_t at = tag.find(' ');  // behind the element's name
+  while (at < tag.size()) {
+    const size_t equals = tag.find('=', at);
+    const size_t value = equals + 2;
+    if (tag.substr(at + 1, equals - at - 1) == name) return value;
+    at = tag.find('"', value) + 1;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 XmlWriter& XmlWriter::Open(std::string_view name) {
@@ -79,13 +94,11 @@ XmlWriter& XmlWriter::Attribute(std::string_view name, std::string_view value) {
   assert(in_start_tag_);
   std::string escaped;
   AppendEscaped(escaped, value, Place::kAttribute);
-  // Values hold no quotes of their own, so this finds only the start of an attribute.
-  const std::string head = fmt::format(" {}=\"", name);
-  const size_t earlier = text_.find(head, start_tag_);
-  if (earlier == text_.npos) {
-    ((text_ += head) += escaped) += '"';
+  const std::optional<size_t> earlier = FindValue(std::string_view(text_).substr(start_tag_), name);
+  if (!earlier) {
+    ((((text_ += ' ') += name) += "=\"") += escaped) += '"';
   } else {
-    const size_t from = earlier + head.size();
+    const size_t from = start_tag_ + *earlier;
     text_.replace(from, text_.find('"', from) - from, escaped);
   }
   return *this;
