@@ -58,6 +58,36 @@ TEST(BarcodePages, HostIndexesSkipTheStandInsInTheOlderYears) {
   EXPECT_THAT(BuildFormIndexFilter(pages, indexes, /*online=*/true), ElementsAre(0, 1));
 }
 
+TEST(BarcodePages, StandInsBelongToTheOlderYearsOfEachEdition) {
+  const struct {
+    TaxType type;
+    int year;
+    bool online;
+    bool older;
+  } cases[] = {
+      {TaxType::kT1, 2018, true, true},  {TaxType::kT1, 2019, true, false},
+      {TaxType::kT1, 2019, false, true}, {TaxType::kT1, 2020, false, false},
+      {TaxType::kT2, 2020, true, true},  {TaxType::kT2, 2021, false, false},
+      {TaxType::kT3, 2018, false, true}, {TaxType::kT3, 2020, false, false},
+  };
+  for (const auto& [type, year, online, older] : cases) {
+    test::ScopedSettings settings({.year = year, .type = type});
+    EXPECT_EQ(HasStandInBarcodePages(online), older) << NumberOf(type) << " " << year;
+  }
+}
+
+TEST(BarcodePages, TheHostOfACorporationSkipsTheStandInsInEveryYear) {
+  test::ScopedSettings settings({.type = TaxType::kT2});
+  const PageTable pages = PagesOf({"Y01", "Y90", "Y91", "Y10", "Y02"});
+  const int32_t indexes[] = {0, 1, 2};
+  EXPECT_THAT(BuildFormIndexFilter(pages, indexes, /*online=*/true), ElementsAre(0, 3, 4));
+  EXPECT_TRUE(IsBarcodeFormCode("Y97", /*keep_base=*/true));
+  EXPECT_FALSE(IsBarcodeFormCode("Y10", /*keep_base=*/true));
+  EXPECT_TRUE(IsBarcodeFormCode("Y10", /*keep_base=*/false));
+  EXPECT_FALSE(IsBarcodeFormCode("K99", /*keep_base=*/false));
+  EXPECT_FALSE(IsBarcodeFormCode("y90", /*keep_base=*/false));
+}
+
 TEST(FormTypes, FollowTheLetterWithoutLists) {
   const struct {
     TaxType type;

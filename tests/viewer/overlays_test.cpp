@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "output/viewer/blank_queue.h"
 #include "platform/ascii.h"
+#include "sample/form_items.h"
+#include "tests/support/files.h"
 #include "tests/support/scoped.h"
 
 namespace quillforge {
@@ -61,6 +64,32 @@ TEST(Overlays, GoWhereThePageIsDrawn) {
   for (const auto& [year, desc, bounds] : cases) {
     EXPECT_THAT(Overlaid(AddSvgFieldOverlays, {.desc = desc, .fields = {Field(1)}}, year),
                 testing::HasSubstr(bounds));
+  }
+}
+
+// The client block is 100 bytes; the form's records follow it without the key of their item.
+TEST(BlankPrintQueue, PutsTheFormsRecordsBehindALanguageOfTheCall) {
+  const test::TempFolder folder;
+  const Bytes records = {0xE4, 0, 'S', '7', '0'};
+  sample::FormsFileWriter forms;
+  forms.AddBehindKey("S70B", records);
+  forms.Install(folder.path(), TaxType::kT1, 2023);
+
+  const struct {
+    const char* code;
+    Language language;
+    char letter;
+    size_t size;
+  } cases[] = {{"S70", Language::kFrench, 'F', 105},
+               {"S70", Language::kEnglish, 'E', 105},
+               {"S71", Language::kFrench, 'F', 100}};
+  for (const auto& [code, language, letter, size] : cases) {
+    const test::ScopedSettings settings({.language = language, .data_folder = folder.path()});
+    const Bytes queue = BuildBlankPrintQueue(code);
+    ASSERT_EQ(queue.size(), size) << code;
+    EXPECT_EQ(std::string(queue.begin(), queue.begin() + 6), std::string("BLANK\0", 6));
+    EXPECT_EQ(queue[89], letter);
+    EXPECT_EQ(Bytes(queue.begin() + 100, queue.end()), size > 100 ? records : Bytes());
   }
 }
 
