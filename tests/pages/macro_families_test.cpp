@@ -124,6 +124,21 @@ TEST(MacroFamilies, AsteriskFollowsTheBoxThatRemembersItsEnd) {
   EXPECT_EQ(macros.log().back(), "text 2550,1800 RB20 '*'");
 }
 
+TEST(MacroFamilies, RowAndTableNumbersAreWrittenOnlyInsideATable) {
+  MacroPage macros;
+  const auto draw_both = [&] {
+    for (const int number : {118, 119})
+      macros.Draw({.number = number, .x = kX, .y = kY, .font = "H8"});
+  };
+  draw_both();
+  EXPECT_THAT(macros.log(), ::testing::IsEmpty());
+  macros.page().position().table_id = 7;
+  macros.page().position().loop_row = 3;
+  draw_both();
+  EXPECT_THAT(macros.log(), ::testing::ElementsAre("text 1000,2000 H8 end '3.'",
+                                                   "text 1000,2000 H8 end '[ 007 ]'"));
+}
+
 TEST(MacroFamilies, DateBoxes) {
   const Case kCases[] = {
       {"year, month and day",
@@ -193,6 +208,11 @@ TEST(MacroFamilies, LineAmounts) {
        {200, 1863, 1200, 2020},
        {"fill 200,1863-1200,2020 #eeeeee", "text 1015,2000 H10 '%'"},
        "T12"},
+      {"white on a corporation's form even on paper",
+       {.number = 1004, .x = kX, .y = kY},
+       {200, 1863, 1200, 2020},
+       {"fill 200,1863-1200,2020 #ffffff"},
+       "C01"},
       {"plain layout",
        {.number = 1019, .x = kX, .y = kY, .text = "-300~see", .font = "H8"},
        {960, 1863, 1840, 2020},
@@ -224,6 +244,32 @@ TEST(MacroFamilies, LineAmounts) {
        {"text 980,1920 H6.5 'Name'", "text 980,2100 HI6.5 'note'"}},
   };
   for (const Case& row : kCases) Check(row);
+}
+
+// The mode in parameter C chooses the mark between dollars and cents; modes 14 to 17 also leave out
+// the bottom rule, and a percentage has no cents to divide.
+TEST(MacroFamilies, SeparatorModeDecidesTheDividerAndTheBottomRule) {
+  const std::string fill = "fill 200,1863-1200,2020 #ffffff";
+  const std::string divider = "line 1000,1853-1000,2020 w7";
+  const std::string rule = "line 200,2020-1200,2020 w7";
+  const std::string code = "text 160,2000 H9 end '12'";
+  const struct {
+    uint16_t mode;
+    std::string_view text;
+    std::vector<std::string> drawn;
+  } cases[] = {
+      {0, "12", {fill, divider, rule, code}},
+      {0, "12%", {fill, rule, code, "text 1015,2000 H10 '%'"}},
+      {13, "12", {fill, rule, code}},
+      {14, "12", {fill, code}},
+      {15, "12", {fill, divider, code}},
+      {16, "12", {fill, "text 1000,1995 HB10 middle '.'", code}},
+  };
+  for (const auto& [mode, text, drawn] : cases) {
+    MacroPage macros;
+    macros.Draw({.number = 1004, .x = kX, .y = kY, .text = text, .parameters = {.c = mode}});
+    EXPECT_EQ(macros.log(), drawn) << mode << " " << text;
+  }
 }
 
 TEST(MacroFamilies, AmountFields) {
