@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "foundation/returndata/family.h"
 #include "sample/container_writer.h"
 #include "tests/support/files.h"
+#include "tests/support/small_disk.h"
 
 namespace quillforge {
 namespace {
@@ -158,6 +161,57 @@ TEST_F(ContainerFile, GivesAFamilyTheMembersThatHaveAYearlySection) {
   ASSERT_TRUE(family.Load(file_));
   EXPECT_EQ(family.GetPrincipalMember()->GetYear(), 2024);
   EXPECT_EQ(family.GetMember(14)->GetMemberNumber(), 14);
+}
+
+struct FullDiskOutcome {
+  bool filled = false;
+  bool refused[3] = {};  // a rebuild, a compaction, a section that moves behind the others
+  bool deleted = false;  // which needs no room
+  ContainerError errors[3] = {};
+  bool kept = false;  // every section as it was, and no other file beside it
+  bool written_with_room = false;
+};
+
+// A write that finds no room fails, and the file still describes what it held before.
+TEST(ContainerFileOnAFullDisk, RefusesWritesAndKeepsEverySection) {
+  const auto outcome =
+      test::OnSmallDisk<FullDiskOutcome>(size_t{128} << 10, [](const std::string& disk) {
+        FullDiskOutcome outcome;
+        const std::string path = disk + "data";
+        CZQFile file;
+        if (!file.Open(path, {.tax_year = 2024, .create = true})) return outcome;
+        for (uint8_t number = 1; number <= 20; ++number) file.Write(number, Bytes(10, number));
+        outcome.filled = test::FillDisk(disk);
+
+        const std::function<bool()> kWrites[] = {
+            [&] { return file.Write(21, Bytes(10, 21)); },
+            [&] { return file.Compact(); },
+            [&] {
+              outcome.deleted = file.DeleteList(std::vector{20});
+              return file.Write(1, Bytes(size_t{64} << 10, 1));
+            },
+        };
+        for (size_t i = 0; i < std::size(kWrites); ++i) {
+          outcome.refused[i] = !kWrites[i]();
+          outcome.errors[i] = file.GetLastError();
+        }
+        outcome.kept = !file.Exists(20) && !file.Exists(21) &&
+                       std::distance(std::filesystem::directory_iterator(disk), {}) == 2;
+        for (uint8_t number = 1; number <= 19; ++number) {
+          outcome.kept = outcome.kept && file.Read(number) == Bytes(10, number);
+        }
+        std::filesystem::remove(disk + "filler");
+        outcome.written_with_room =
+            file.Write(21, Bytes(10, 21)) && file.Compact() && file.Read(1) == Bytes(10, 1);
+        return outcome;
+      });
+  ASSERT_TRUE(outcome) << "no small disk could be mounted";
+  ASSERT_TRUE(outcome->filled);
+  EXPECT_TRUE(outcome->deleted);
+  EXPECT_THAT(outcome->refused, testing::Each(true));
+  EXPECT_THAT(outcome->errors, testing::Each(ContainerError::kWriteFailed));
+  EXPECT_TRUE(outcome->kept);
+  EXPECT_TRUE(outcome->written_with_room);
 }
 
 }  // namespace
