@@ -240,6 +240,7 @@ class CPrtPage {
   const PageOptions options_;
   const bool tagged_;
   const bool white_fill_;
+  const bool barcode_form_;     // K10 or Y10, whether or not its barcodes could be drawn
   const std::string page_key_;  // in the field registry
 
   PageContent content_;
@@ -250,7 +251,7 @@ class CPrtPage {
   MacroState macro_state_;
 
   std::string form_key_;
-  bool barcode_page_;
+  bool barcode_page_;  // drawn by the barcode object, until that fails
   int unprepared_pages_ = 0;
   const CFormRdr* layout_ = nullptr;  // both belong to the return's form cache
   const CFormFieldsRdr* field_info_ = nullptr;

@@ -99,6 +99,7 @@ CPrtPage::CPrtPage(ReturnView& tax_return, size_t page_index, DrawTarget& target
       tagged_(target.tagger().IsTagged()),
       white_fill_(target.traits().kind == TargetKind::kViewer || !options.printing ||
                   entry_.form_code.starts_with("T11")),
+      barcode_form_(IsBarcodePage(entry_)),
       page_key_(PageKeyOf(entry_)),
       geometry_(SetUpGeometry(entry_.desc, output, target.traits(), options)),
       palette_({.background = Background(entry_, output),
@@ -108,7 +109,7 @@ CPrtPage::CPrtPage(ReturnView& tax_return, size_t page_index, DrawTarget& target
                 .old_quebec = HasOldQuebecColours(entry_, tax_return)}),
       default_font_(entry_.desc.text_font.empty() ? "H10" : entry_.desc.text_font),
       form_key_(entry_.form_code),
-      barcode_page_(IsBarcodePage(entry_)) {}
+      barcode_page_(barcode_form_) {}
 
 int CPrtPage::CountFormPages() const {
   int last = entry_.page_in_form;

@@ -125,6 +125,15 @@ TEST(Watermark, IsAnOutlineThatSparesPrintedBarcodes) {
   }
 }
 
+TEST(Watermark, SparesABarcodeFormWhoseBarcodesFailed) {
+  TestPage test;
+  test.tax_return.known_facts.watermark = "COPY";
+  test.entry().form_code = "K10";
+  test.page().content().data = "~PK10E1";  // without a barcode object
+  test.page().Develop_XML();
+  EXPECT_THAT(test.target.texts, IsEmpty());
+}
+
 TEST(Watermark, OnlyDarkensAScreen) {
   GridPage test;
   test.tax_return.known_facts.watermark = "COPY";

@@ -24,8 +24,9 @@ void CPrtPage::DrawWatermark() {
                      .font_code = "RB80",
                      .degrees = kSlantDegrees + (geometry_.rotated ? 90 : 0),
                      .anchor = TextAnchor::kMiddle};
-  // A line through a barcode would make it unreadable.
-  if (mark.text.empty() || (barcode_page_ && options_.printing)) return;
+  // A line through a barcode would make it unreadable. The rule goes by the form, so a barcode
+  // page whose barcodes could not be drawn stays free of it too.
+  if (mark.text.empty() || (barcode_form_ && options_.printing)) return;
 
   if (palette_.options().on_screen) {
     if (!entry_.desc.landscape) mark.at = MiddleOfGrid(geometry_);
