@@ -164,11 +164,16 @@ TEST_F(PdfTagging, GivesAlternativeTextsInTheDocumentsLanguage) {
   uint16_t index = 0;
   for (const char* text : {"150", "12", "X", "hushed", "\xE9t\xE9 } {\\"}) Item(++index, text);
   DrawPicture({9000, 9000}, "logo.png");
+  // A picture from a file or from memory has no row of the image table to describe it.
+  const std::optional<int> picture =
+      target_.LoadRawImage({.size = {4, 4}, .bytes = Bytes(4 * 4 * 3, 0x80)});
+  ASSERT_TRUE(picture);
+  target_.DrawLoadedImage({.handle = *picture, .top_left = {9000, 12000}, .pixel_rows = 4});
   Structure();
 
   const std::string objects = Objects();
   for (const char* alt : {"Numéro de Ligne 150", "Utilisation gouvernementale uniquement 12",
-                          "État option Marié Sélectionné", "été } {", "\"u:logo\"",
+                          "État option Marié Sélectionné", "été } {", "\"u:logo\"", "\"u:Image\"",
                           "Déclaration de revenus", "FR-CA"}) {
     EXPECT_THAT(objects, HasSubstr(alt));
   }
