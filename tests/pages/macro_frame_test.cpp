@@ -103,6 +103,11 @@ TEST(MacroFrame, TextWithAMacroCallsItWithItsThreeParameters) {
   MacroPage macros;
   macros.page().DrawTextElem({.x = 1000, .y = 2000, .text = "|M342|100|-50|0|"});
   EXPECT_THAT(macros.log(), ElementsAre("line 1000,2000-1100,1950 w7"));
+
+  // An item that continues the line has no place of its own to draw a macro at.
+  macros.page().DrawTextElem({.x = kContinueX, .y = 3000, .text = "|M342|100|-50|0|"});
+  EXPECT_THAT(macros.log(), ElementsAre("line 1000,2000-1100,1950 w7"));
+  EXPECT_EQ(macros.page().text_cursor().left, 1000);
 }
 
 }  // namespace
