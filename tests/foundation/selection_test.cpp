@@ -108,6 +108,40 @@ TEST(FormTypes, FollowTheLetterWithoutLists) {
   }
 }
 
+// A printed T1 copy still goes by the letter; the other lists decide alone, the first that names
+// a code counting. Types other than T1 and T2 have no agency.
+TEST(FormTypes, FollowTheListsOnceTheyAreRead) {
+  struct ListsInUse {
+    ~ListsInUse() {
+      for (const TaxType type : {TaxType::kT1, TaxType::kT2, TaxType::kT3})
+        PdfFormListsOf(type) = {};
+    }
+  } lists_in_use;
+  PdfFormListsOf(TaxType::kT1) = {.print = {{"fed", {"X01"}}},
+                                  .efile = {{"fed", {"C01"}}, {"que", {"G01"}}, {"alb", {"Q01"}}}};
+  PdfFormListsOf(TaxType::kT2) = {.print = {{"que", {"B01"}}},
+                                  .efile = {{"alb", {"U01"}}, {"fed", {"U01"}}}};
+  PdfFormListsOf(TaxType::kT3) = {.print = {{"fed", {"C01"}}}};
+
+  const struct {
+    TaxType type;
+    const char* code;
+    Delivery delivery;
+    char form_type;
+  } cases[] = {
+      {TaxType::kT1, "G01", Delivery::kPrint, 'O'}, {TaxType::kT1, "K01", Delivery::kPrint, 'Q'},
+      {TaxType::kT1, "G01", Delivery::kEfile, 'Q'}, {TaxType::kT1, "Q01", Delivery::kEfile, 'A'},
+      {TaxType::kT1, "K01", Delivery::kEfile, 'O'}, {TaxType::kT2, "B01", Delivery::kPrint, 'Q'},
+      {TaxType::kT2, "B01", Delivery::kEfile, 'O'}, {TaxType::kT2, "U01", Delivery::kEfile, 'F'},
+      {TaxType::kT3, "C01", Delivery::kPrint, 'O'},
+  };
+  for (const auto& [type, code, delivery, form_type] : cases) {
+    test::ScopedSettings settings({.year = 2018, .type = type});
+    EXPECT_EQ(GetPdfFormType({.form_code = code}, false, delivery), FormType{form_type})
+        << NumberOf(type) << " " << code;
+  }
+}
+
 TEST(FormTypes, FollowTheDestinationsOfTheFormMap) {
   const test::TempFolder folder;
   sample::FormMapWriter()
