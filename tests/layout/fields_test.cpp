@@ -195,6 +195,19 @@ TEST_F(FieldsTest, LinesOfAnXmlTextAreJoinedOrBecomeTableLines) {
               ElementsAre("~pH 12 Main St Ottawa", "~TL1 a", "~TL2 b", "~TL3 c", "~TL4 d"));
 }
 
+TEST_F(FieldsTest, TheLastLineOfALongTextKeepsItsRest) {
+  xml.AddTable(1).line.Height(200).Field({.number = 2, .type = FORMSSTRINGLCODE});
+  AddXmlField({.number = 1, .type = FORMSSTRINGLCODE});
+  std::string text;
+  for (int line = 1; line <= 22; ++line) text += std::to_string(line) + "\n";
+  Load(queue.Text(1, text).OpenTable(1).Text(2, text));
+  const Texts sections = Sections(0);
+  ASSERT_EQ(sections.size(), 21U);
+  EXPECT_EQ(sections.front(), "~pH 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22");
+  EXPECT_EQ(sections[19], "~TL19 19");
+  EXPECT_EQ(sections.back(), "~TL20 20 21 22");
+}
+
 TEST_F(FieldsTest, OnlyPicturesPutRecordsIntoAValue) {
   AddXmlField({.number = 1, .type = FORMSSTRINGLCODE});
   AddXmlField({.number = 2, .type = FORMSDATECODE, .style = 34});

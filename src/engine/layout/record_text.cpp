@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "foundation/byte_writer.h"
 #include "foundation/character_map.h"
 #include "platform/ascii.h"
@@ -41,6 +43,18 @@ std::string InFormsMap(const Layout& layout, std::string_view line) {
   return converted ? ConvertOEM2ANSI(line) : std::string(line);
 }
 
+// A field takes at most so many lines of one text. The last of them keeps the rest, with blanks
+// for its line breaks, so that none of the text is lost.
+std::vector<std::string_view> TextLines(std::string_view text) {
+  std::vector<std::string_view> lines = SplitLines(text, kMaxTextLines);
+  if (lines.size() == kMaxTextLines) {
+    std::string_view rest = text.substr(static_cast<size_t>(lines.back().data() - text.data()));
+    while (rest.ends_with('\n')) rest.remove_suffix(1);
+    lines.back() = rest;
+  }
+  return lines;
+}
+
 std::string SingleLine(Layout& layout, const QueueRecord& record) {
   if (IsAmountRecord(record.code) || IsIntegerRecord(record.code)) {
     return std::to_string(record.value);
@@ -60,9 +74,10 @@ std::string SingleLine(Layout& layout, const QueueRecord& record) {
 std::vector<std::string> RecordLines(Layout& layout, const QueueRecord& record) {
   std::vector<std::string> lines;
   if (record.code == RecordCode::kText) {
-    for (const std::string_view line : SplitLines(record.text, kMaxTextLines)) {
-      const std::string text = InFormsMap(layout, line.substr(0, kMaxExpandedText));
-      lines.push_back(layout.catalogue.ExpandPrintQueueString(text));
+    for (const std::string_view line : TextLines(record.text)) {
+      std::string text(line.substr(0, kMaxExpandedText));
+      std::ranges::replace(text, '\n', ' ');
+      lines.push_back(layout.catalogue.ExpandPrintQueueString(InFormsMap(layout, text)));
     }
     if (lines.size() == 1) EmboldenAccountLetters(layout, record.field, lines.front());
   }
