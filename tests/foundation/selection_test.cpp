@@ -105,6 +105,10 @@ TEST(FormTypes, FollowTheLetterWithoutLists) {
     EXPECT_EQ(GetPdfFormType({.form_code = code}, false, Delivery::kPrint), FormType{for_pdf})
         << code;
     EXPECT_EQ(GetFormTypeByLetter(code), FormType{for_viewer}) << code;
+    // A reason keeps the page from every agency.
+    EXPECT_EQ(GetPdfFormType({.form_code = code, .reason = 1}, false, Delivery::kPrint),
+              FormType::kOther)
+        << code;
   }
 }
 

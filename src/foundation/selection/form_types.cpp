@@ -34,7 +34,9 @@ FormType TypeByLetter(std::string_view form_code, char letter,
     if (IsOneOf(letter, "AKQ")) return FormType::kQuebec;
     if (IsOneOf(letter, t1_federal_letters)) return FormType::kFederal;
   } else if (g_iTaxType == TaxType::kT2) {
-    if (letter == 'I' || form_code.starts_with(kAlbertaVForm)) return FormType::kAlberta;
+    // Not for a page that is kept from the agencies, whose letter is then another.
+    const bool alberta_v = letter == 'V' && form_code.starts_with(kAlbertaVForm);
+    if (letter == 'I' || alberta_v) return FormType::kAlberta;
     if (IsOneOf(letter, "BDV")) return FormType::kFederal;
     if (IsOneOf(letter, "UXY")) return FormType::kQuebec;
   }
