@@ -129,6 +129,19 @@ TEST(GetPDF, APasswordIsNeededToOpenIt) {
   }
 }
 
+// A corporation's federal template follows the form VC1 over as many pages as its segments need,
+// and it may run past 65,535 bytes.
+TEST(GetPDF, SeesAFieldBufferBeyondSixteenBitsWhole) {
+  PlainCall call({"VC1"}, 2023, TaxType::kT2);
+  // Digits are packed densely: a segment holds at most 1708 of them, so these take 41.
+  call.buffers.fields = Bytes(4, 'T');
+  call.buffers.fields.resize(4 + 40 * 1708 + 100, '7');
+  call.buffers.fields.push_back('D');
+  ASSERT_GT(call.buffers.fields.size(), 65535U);
+  // 5 segments on the first page, 8 on each later one, and a page more for VC1.
+  EXPECT_EQ(PdfOf(call).PageTexts().size(), 7U);
+}
+
 TEST(GetPDF, BracesInAValueAreText) {
   PlainCall call({"C01"});
   call.buffers.queue = sample::QueueWriter()
