@@ -17,6 +17,7 @@
 #include "output/viewer/blank_queue.h"
 #include "output/viewer/forms_index.h"
 #include "output/viewer/overlays.h"
+#include "pages/page_geometry.h"
 #include "quillforge/quillforge.h"
 
 namespace quillforge {
@@ -90,6 +91,7 @@ std::optional<ViewerOutput> GetSVGPagesWorker(const ViewerRequest& request) {
   tax_return.SetOutputGeometry(DocumentGeometry(request.look));
 
   SvgPageWriter writer(request.dialect, request.embed_images);
+  writer.SetDeviceExtent(kDocumentDevice);
   const std::vector<size_t> positions = PagesToDraw(tax_return.pages(), request);
   for (const size_t position : positions) {
     if (!DrawPage(tax_return, position, writer)) return std::nullopt;
@@ -114,6 +116,7 @@ std::optional<ViewerOutput> GetBlankFormWorker(std::string_view form_code, bool 
       DocumentGeometry({.tinted = true, .for_destination = for_destination}));
 
   SvgPageWriter writer(Dialect::kSvg, embed_images);
+  writer.SetDeviceExtent(kDocumentDevice);
   const std::vector<size_t> positions = PagesToDraw(tax_return.pages(), {.online = true});
   for (const size_t position : positions) {
     // Each page of a blank form is shown on its own.

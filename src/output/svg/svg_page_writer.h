@@ -35,6 +35,8 @@ class SvgPageWriter {
 
   // ---- Pages
 
+  // Each page sets the extent again, for its orientation.
+  void SetDeviceExtent(Size extent) { device_ = extent; }
   // Ends a page that is still open.
   void StartPage(bool landscape);
   void EndPage();
