@@ -141,6 +141,23 @@ TEST_F(EfileQueue, RegroupsATableIntoRows) {
   EXPECT_EQ(Outline(table), "5 R(10 20 30) R(10 20) R(20) R(10) R(40)");
 }
 
+TEST(EfileQueueLists, FindTokensAndIds) {
+  EXPECT_EQ(TokenIndex("A01, B01  C01", "C01"), 2);
+  EXPECT_EQ(TokenIndex(",A01,,B01,", "B01"), 1);
+  EXPECT_EQ(TokenIndex("A01 B01", "a01"), -1);
+  EXPECT_EQ(TokenIndex("A01\tB01", "B01"), -1);  // only blanks and commas separate
+  EXPECT_EQ(TokenCount(" A01,, B01 "), 2);
+  EXPECT_EQ(TokenCount(""), 0);
+
+  EXPECT_EQ(IndexOfId(30, std::vector{10, 20, 30}), 2);
+  EXPECT_EQ(IndexOfId(40, std::vector{10, 20, 30}), -1);
+  EXPECT_EQ(IndexOfId(10, {}), -1);
+  std::vector<int32_t> many(10'000, 7);
+  EXPECT_EQ(IndexOfId(7, many), -1);
+  many.pop_back();
+  EXPECT_EQ(IndexOfId(7, many), 0);
+}
+
 TEST_F(EfileQueue, JoinsTheLinesOfEachParagraph) {
   host_.paragraphs = {{1, "one\ntwo"}};
   ElementSpan elements =

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include "foundation/byte_reader.h"
@@ -31,7 +32,34 @@ bool AtTableEnd(ElementSpan rest) {
          rest.front().opcode == RecordCode::kOpenTable;
 }
 
+std::vector<std::string_view> Tokens(std::string_view list) {
+  constexpr std::string_view kSeparators = " ,";
+  std::vector<std::string_view> tokens;
+  for (size_t start = list.find_first_not_of(kSeparators); start != list.npos;
+       start = list.find_first_not_of(kSeparators, start)) {
+    const size_t end = std::min(list.find_first_of(kSeparators, start), list.size());
+    tokens.push_back(list.substr(start, end - start));
+    start = end;
+  }
+  return tokens;
+}
+
 }  // namespace
+
+int TokenIndex(std::string_view list, std::string_view code) {
+  const std::vector<std::string_view> tokens = Tokens(list);
+  const auto found = std::ranges::find(tokens, code);
+  return found == tokens.end() ? -1 : static_cast<int>(found - tokens.begin());
+}
+
+int TokenCount(std::string_view list) { return static_cast<int>(Tokens(list).size()); }
+
+int IndexOfId(int32_t id, std::span<const int32_t> ids) {
+  constexpr size_t kMostIds = 10'000;
+  if (ids.size() >= kMostIds) return -1;
+  const auto found = std::ranges::find(ids, id);
+  return found == ids.end() ? -1 : static_cast<int>(found - ids.begin());
+}
 
 bool PrintQ_Base::Matches(QueueNodeKind kind, int32_t code) const {
   const QueueNodeKind own = kind_ == QueueNodeKind::kTickBox ? QueueNodeKind::kField : kind_;
@@ -68,12 +96,11 @@ std::optional<std::string> PrintQ_Base::SumFields(int32_t code) const {
 void PrintQ_Base::RegroupRows(std::span<const int32_t> columns) {
   std::vector<std::unique_ptr<PrintQ_Base>> behind_rows;
   PrintQ_Base* row = nullptr;
-  auto last_column = columns.end();
+  int last_column = std::numeric_limits<int>::max();
   for (auto& child : std::exchange(children_, {})) {
-    const auto column = child->Matches(QueueNodeKind::kField, 0)
-                            ? std::ranges::find(columns, child->code_)
-                            : columns.end();
-    if (column == columns.end()) {
+    const int column =
+        child->Matches(QueueNodeKind::kField, 0) ? IndexOfId(child->code_, columns) : -1;
+    if (column < 0) {
       (row ? behind_rows : children_).push_back(std::move(child));
       continue;
     }
@@ -125,11 +152,9 @@ PrintQ_Page::PrintQ_Page(ElementSpan& rest, bool flatten_tables)
 PrintQ_PageSet::PrintQ_PageSet(ElementSpan elements, std::string_view page_codes,
                                bool flatten_tables)
     : PrintQ_Base(QueueNodeKind::kPageSet) {
-  const std::string list = ReplaceAll(page_codes, ",", " ");
-  const std::vector<std::string_view> codes = SplitAtWhiteSpace(list);
   while (!elements.empty()) {
     const PQElem& next = elements.front();
-    if (next.starts_page() && std::ranges::find(codes, next.page_code()) != codes.end()) {
+    if (next.starts_page() && TokenIndex(page_codes, next.page_code()) >= 0) {
       children_.push_back(std::make_unique<PrintQ_Page>(elements, flatten_tables));
     } else {
       Take(elements);

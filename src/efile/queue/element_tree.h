@@ -30,6 +30,14 @@ enum class QueueNodeKind : int32_t {
   kPage = 228,
 };
 
+// The place of the first token that equals `code` in a list of tokens separated by blanks and
+// commas, or -1.
+int TokenIndex(std::string_view list, std::string_view code);
+int TokenCount(std::string_view list);
+
+// The place of `id` among `ids`, or -1. A list of 10,000 ids or more names none.
+int IndexOfId(int32_t id, std::span<const int32_t> ids);
+
 class PrintQ_Base {
  public:
   PrintQ_Base(const PrintQ_Base&) = delete;
