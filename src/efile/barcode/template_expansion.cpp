@@ -133,7 +133,7 @@ class Expander {
 
   // The code of the record that a value marker at `marker` belongs to: the three characters
   // before it after a line feed, else the four before it, or what there is of them.
-  std::string_view RecordCodeBefore(size_t marker) const {
+  std::string_view CurrentFieldCode(size_t marker) const {
     const bool short_code = marker >= 4 && template_[marker - 4] == kLineFeed;
     const size_t size = std::min(marker, short_code ? size_t{3} : size_t{4});
     return template_.substr(marker - size, size);
@@ -141,7 +141,7 @@ class Expander {
 
   void ExpandValue() {
     const size_t marker = position_;
-    const std::string_view record_code = RecordCodeBefore(marker);
+    const std::string_view record_code = CurrentFieldCode(marker);
     position_ += 3;
     const int set = TakeNumber(6);
     const int item = TakeNumber(5);
