@@ -105,6 +105,9 @@ TEST_F(Mapping, ReportsWhyItWroteNothing) {
   const MapFileWriter file = MapFileWriter().SetOutermostTag("M", "Root");
   EXPECT_THAT(Run(file, Form(), "OTHER"), FieldsAre("", MapError::kNoSuchMap));
   EXPECT_EQ(PQ2Xml_RunFromFile({}, folder_.PathOf("map"), "M").error, MapError::kEmptyFamily);
+  EXPECT_EQ(PQ2Xml_RunFromFileCurYear(1, 2, folder_.PathOf("map"), "M").error,
+            MapError::kEmptyFamily);
+  EXPECT_EQ(PQ2Xml_RunFromFileDefault(1, folder_.PathOf("map"), "M").error, MapError::kEmptyFamily);
   EXPECT_EQ(PQ2Xml_RunFromMemory({}, folder_.PathOf("absent"), "M").error, MapError::kFileMissing);
   EXPECT_EQ(PQ2Xml().WriteXml("M").error, MapError::kNoQueue);
 }

@@ -107,6 +107,17 @@ XmlText PQ2Xml_RunFromFile(const FamilyMember& member, std::string_view map_path
   return error == MapError::kNone ? mapping.WriteXml(map_name) : XmlText{.error = error};
 }
 
+XmlText PQ2Xml_RunFromFileCurYear(int member_number, int plan, std::string_view map_path,
+                                  std::string_view map_name) {
+  return PQ2Xml_RunFromFile({.number = member_number, .plan = plan, .tax_year = g_iTaxYear},
+                            map_path, map_name);
+}
+
+XmlText PQ2Xml_RunFromFileDefault(int member_number, std::string_view map_path,
+                                  std::string_view map_name) {
+  return PQ2Xml_RunFromFileCurYear(member_number, 0, map_path, map_name);
+}
+
 std::string PQ2Xml_AttachmentName(ByteView print_queue, size_t max_length) {
   std::optional<std::string> name;
   if (g_iTaxType == TaxType::kT2 && max_length >= kRoomForAttachmentName) {

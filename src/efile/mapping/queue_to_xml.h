@@ -62,6 +62,12 @@ struct FamilyMember {
 XmlText PQ2Xml_RunFromFile(const FamilyMember& member, std::string_view map_path,
                            std::string_view map_name);
 
+// For the process-wide tax year.
+XmlText PQ2Xml_RunFromFileCurYear(int member_number, int plan, std::string_view map_path,
+                                  std::string_view map_name);
+XmlText PQ2Xml_RunFromFileDefault(int member_number, std::string_view map_path,
+                                  std::string_view map_name);
+
 // The name under which a return is attached to a request, of at most `max_length` characters. With
 // room for 60 or more, a corporation's summary page may give it; else it is the client block's.
 std::string PQ2Xml_AttachmentName(ByteView print_queue, size_t max_length);
