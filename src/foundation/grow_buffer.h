@@ -16,7 +16,7 @@ class GrowBuffer {
   GrowBuffer(size_t minimum_size, size_t grow_step)
       : minimum_size_(minimum_size), grow_step_(grow_step) {}
 
-  std::string_view text() const { return data_; }
+  std::string_view GetData() const { return data_; }
   size_t size() const { return data_.size(); }
   size_t capacity() const { return capacity_; }
 

@@ -48,18 +48,18 @@ TEST(GrowBuffer, GrowsByNeedOrStepAndStaysTerminated) {
   GrowBuffer buffer(100, 100);
   buffer.AppendString(std::string(150, 'x'));
   EXPECT_EQ(buffer.capacity(), 150);
-  EXPECT_EQ(buffer.text().data()[150], '\0');
+  EXPECT_EQ(buffer.GetData().data()[150], '\0');
   buffer.AppendString("yz");
   EXPECT_EQ(buffer.capacity(), 250);
 
   EXPECT_FALSE(buffer.Replace(153, 0, AsBytes("a")));
   EXPECT_FALSE(buffer.Replace(151, 2, AsBytes("a")));
   EXPECT_TRUE(buffer.Replace(1, 150, AsBytes("ab")));
-  EXPECT_STREQ(buffer.text().data(), "xabz");
+  EXPECT_STREQ(buffer.GetData().data(), "xabz");
 
   buffer.Free();
   buffer.AppendString("short");
-  EXPECT_EQ(buffer.text(), "short");
+  EXPECT_EQ(buffer.GetData(), "short");
   EXPECT_EQ(buffer.capacity(), 100);
 }
 
