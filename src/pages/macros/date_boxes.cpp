@@ -146,8 +146,8 @@ void DrawDottedDate(const Macro& given, const DottedDate& row) {
   macro.WriteOwnText();
 }
 
-// Nine digits in groups of three.
-void DrawComb(const Macro& macro) {
+// A comb of nine cells for nine digits, in groups of three.
+void DrawTextBox(const Macro& macro) {
   const Box box = BoxAroundText(macro, macro.size, PositiveOr(macro.parameters.a, kLineHeight));
   macro.SetFieldRect(InnerBox(box));
   DrawBackground(macro.page, InnerBox(box), macro.Fill());
@@ -208,7 +208,7 @@ void AddDateBoxes(MacroTable& table) {
   table.Add(kGroupedDates, DrawGroupedDate);
   table.Add(kDottedDates, DrawDottedDate);
   table.Add(kNumberedLines, DrawNumberedLine);
-  table.Add(32, DrawComb);
+  table.Add(32, DrawTextBox);
 }
 
 }  // namespace quillforge
