@@ -60,7 +60,7 @@ void SvgPageWriter::OpenClipGroup(const TextField& first) {
 // The filter is named after its colour, so that the colour's text "#RRGGBB" refers to it.
 void SvgPageWriter::AddBackgroundFilter(ColorRef colour) {
   if (!filter_colours_.insert(colour).second) return;
-  const std::string text = FormatColour(colour);
+  const std::string text = FormatColor(colour);
   xml_.Open("defs").Open("filter");
   AddPosition({0, 0});
   xml_.Attribute(names_.width, 1).Attribute(names_.height, 1).Attribute("id", text.substr(1));
@@ -74,7 +74,7 @@ void SvgPageWriter::AddFieldElement(bool clipped) {
   xml_.Open(names_.text);
   AddPosition(first.at);
   AddTextStyle();
-  xml_.Attribute(names_.text_colour, FormatColour(first.colour));
+  xml_.Attribute(names_.text_colour, FormatColor(first.colour));
   if (is_xaml() && first.max_width) xml_.Attribute("MaxWidth", *first.max_width);
   xml_.Attribute(names_.font_family, first.font.family);
   xml_.Attribute(names_.font_size, first.font_size);
@@ -103,7 +103,7 @@ void SvgPageWriter::AddFieldRun(const TextField& run, const TextField& first) {
   AddRunStyle(run.font);
   if (run.font.family != first.font.family) xml_.Attribute(names_.font_family, run.font.family);
   if (run.font_size != first.font_size) xml_.Attribute(names_.font_size, run.font_size);
-  if (run.colour != first.colour) xml_.Attribute(names_.text_colour, FormatColour(run.colour));
+  if (run.colour != first.colour) xml_.Attribute(names_.text_colour, FormatColor(run.colour));
   AddBackgroundAndStretch(run, first.font.condensed);
   xml_.Text(run.text).Close();
 }
@@ -116,10 +116,10 @@ void SvgPageWriter::AddRunStyle(const SvgFont& font) {
 
 void SvgPageWriter::AddBackgroundAndStretch(const TextField& run, bool condensed) {
   if (is_xaml()) {
-    if (run.background) xml_.Attribute("Background", FormatColour(*run.background));
+    if (run.background) xml_.Attribute("Background", FormatColor(*run.background));
     if (condensed) xml_.Attribute("FontStretch", "Condensed");
   } else {
-    if (run.background) xml_.Attribute("filter", "url(" + FormatColour(*run.background) + ")");
+    if (run.background) xml_.Attribute("filter", "url(" + FormatColor(*run.background) + ")");
     if (condensed) xml_.Attribute("letter-spacing", "-50");
   }
 }

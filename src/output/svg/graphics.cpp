@@ -9,7 +9,7 @@ namespace quillforge {
 
 bool SvgPageWriter::DrawLine(Point from, Point to) {
   if (!page_open_ || pen_width_ == 0) return false;
-  const std::string colour = FormatColour(colour_);
+  const std::string colour = FormatColor(colour_);
   xml_.Open(names_.line)
       .Attribute(names_.x1, from.x)
       .Attribute(names_.y1, from.y)
@@ -27,7 +27,7 @@ bool SvgPageWriter::DrawLine(Point from, Point to) {
 bool SvgPageWriter::FillRect(const Rect& rect, ColorRef colour, int opacity) {
   if (!page_open_) return false;
   colour_ = colour;
-  const std::string paint = FormatColour(colour);
+  const std::string paint = FormatColor(colour);
   xml_.Open(names_.rect);
   AddPosition({rect.left, rect.top});
   xml_.Attribute(names_.width, rect.width())
@@ -57,7 +57,7 @@ bool SvgPageWriter::DrawImage(int image_id, Point at, Size size, double scale) {
 
 // The viewer's style decides the width, so a picture cannot be centred.
 void SvgPageWriter::AddXamlPicture(int image_id, Point at, int height) {
-  const std::string style = GetImageData(image_id, ImageReference::kResourceName);
+  const std::string style = GetImageData(image_id, ImageKind::kResourceName);
   xml_.Attribute(names_.picture_reference, "{StaticResource " + style + "}");
   if (anchor_ == TextAnchor::kEnd) {
     xml_.Attribute("Canvas.Right", int64_t{device_.width} - at.x);
@@ -68,7 +68,7 @@ void SvgPageWriter::AddXamlPicture(int image_id, Point at, int height) {
 }
 
 void SvgPageWriter::AddSvgPicture(int image_id, Point at, Size size) {
-  const ImageReference kind = embed_images_ ? ImageReference::kEmbedded : ImageReference::kFileName;
+  const ImageKind kind = embed_images_ ? ImageKind::kEmbedded : ImageKind::kFileName;
   xml_.Attribute(names_.picture_reference, GetImageData(image_id, kind))
       .Attribute(names_.x, LeftEdge(at.x, size.width, anchor_))
       .Attribute(names_.y, at.y)

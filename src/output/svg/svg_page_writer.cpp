@@ -86,7 +86,7 @@ int SvgPageWriter::PointsToDeviceY(float points) const {
   return Saturate(points * Ratio(device_.height, points_.height));
 }
 
-std::string SvgPageWriter::FormatColour(ColorRef colour) const {
+std::string SvgPageWriter::FormatColor(ColorRef colour) const {
   return fmt::format(FMT_COMPILE("{}{:02X}{:02X}{:02X}"), names_.Pick("#FF", "#"), RedOf(colour),
                      GreenOf(colour), BlueOf(colour));
 }

@@ -54,7 +54,7 @@ class SvgPageWriter {
   float ScaleX(int device_units) const;  // to points
   int PointsToDeviceX(float points) const;
   int PointsToDeviceY(float points) const;
-  std::string FormatColour(ColorRef colour) const;
+  std::string FormatColor(ColorRef colour) const;
 
   // ---- Text
 

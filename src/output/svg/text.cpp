@@ -53,7 +53,7 @@ bool SvgPageWriter::TextOut(Point at, std::string_view text, int angle_tenths) {
   if (text.empty() || !page_open_) return false;
 
   const int degrees = angle_tenths / 10;
-  const std::string colour = FormatColour(colour_);
+  const std::string colour = FormatColor(colour_);
   xml_.Open(names_.text);
   AddPosition(at);
   AddTextStyle();
@@ -82,7 +82,7 @@ void SvgPageWriter::DrawWatermarkOutline(const TurnedText& text, int pen_width) 
   } else {
     xml_.Attribute(names_.fill, "none")
         .Attribute(names_.stroke_width, kOutlineWidth)
-        .Attribute(names_.stroke, FormatColour(colour_));
+        .Attribute(names_.stroke, FormatColor(colour_));
   }
   FinishTurnedText(text);
 }
@@ -95,7 +95,7 @@ void SvgPageWriter::DrawTextRotate(const TurnedText& text) {
   if (is_xaml()) {
     xml_.Attribute(names_.opacity, kXamlTurnedOpacity);
   } else {
-    xml_.Attribute(names_.stroke, FormatColour(colour_)).Attribute(names_.stroke_width, pen_width_);
+    xml_.Attribute(names_.stroke, FormatColor(colour_)).Attribute(names_.stroke_width, pen_width_);
   }
   AddPosition(text.at);
   FinishTurnedText(text);
