@@ -49,15 +49,15 @@ TEST_F(PictureSet, EmbeddedDataIsThePngFile) {
   const TempFolder folder;
   SetImageBasePath(BuiltLibraryFolder() + "pictures");
   for (const int id : {493, 2186, 2187, 2200, 10005}) {
-    const std::string uri = GetImageData(id, ImageReference::kEmbedded);
+    const std::string uri = GetImageData(id, ImageKind::kEmbedded);
     ASSERT_THAT(uri, testing::StartsWith(kPrefix));
     EXPECT_EQ(RunTool({"base64", "-d", folder.Write("data", uri.substr(kPrefix.size()))}).output,
-              ReadFile(GetImageData(id, ImageReference::kFileName)));
+              ReadFile(GetImageData(id, ImageKind::kFileName)));
   }
 }
 
 TEST_F(PictureSet, TheTableAnswersByExactId) {
-  EXPECT_EQ(GetImageData(1046, ImageReference::kResourceName), "IDB_CANADA_WITH_FLAG");
+  EXPECT_EQ(GetImageData(1046, ImageKind::kResourceName), "IDB_CANADA_WITH_FLAG");
   EXPECT_EQ(GetImageAltText(152, Language::kFrench), "Flèche vers la droite"_cp1252);
   SetImageBasePath("");
   for (const int id : {0, 5000, 100'000}) {

@@ -15,13 +15,13 @@ const ImageRow* FindRow(int id) {
 
 }  // namespace
 
-std::string GetImageData(int id, ImageReference kind) {
+std::string GetImageData(int id, ImageKind kind) {
   switch (kind) {
-    case ImageReference::kResourceName:
+    case ImageKind::kResourceName:
       return std::string(GetImageIdbName(id));
-    case ImageReference::kFileName:
+    case ImageKind::kFileName:
       return GetImageFileName(id);
-    case ImageReference::kEmbedded:
+    case ImageKind::kEmbedded:
       return GetImageBase64(id);
   }
   return {};

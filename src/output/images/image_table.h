@@ -15,10 +15,10 @@
 namespace quillforge {
 
 // How a viewer's page refers to a picture.
-enum class ImageReference : int { kResourceName = 0, kFileName = 1, kEmbedded = 2 };
+enum class ImageKind : int { kResourceName = 0, kFileName = 1, kEmbedded = 2 };
 
 // The answer of one of the three functions below.
-std::string GetImageData(int id, ImageReference kind);
+std::string GetImageData(int id, ImageKind kind);
 
 // The key of the picture's XAML style, such as "IDB_TICK".
 std::string_view GetImageIdbName(int id);
