@@ -104,7 +104,7 @@ void TableTagger::BeginHeaderRow() {
 void TableTagger::EnterBodyRow(const AccessFieldInfo& record) {
   tags_.Create_table_tags();
   tags_.Create_table_body_tags();
-  if (const Row* row = FindSplitRow(record)) {
+  if (const TableRowItem* row = FindSplitRow(record)) {
     tags_.ActivateTableRow(row->item, page_.cells_by_row[row->item]);
   } else {
     page_.rows.push_back({.item = tags_.Create_table_row_tags(),
@@ -115,9 +115,9 @@ void TableTagger::EnterBodyRow(const AccessFieldInfo& record) {
 }
 
 // With several tables on the page a row number is ambiguous, and the first field names the row.
-const TableTagger::Row* TableTagger::FindSplitRow(const AccessFieldInfo& record) const {
+const TableTagger::TableRowItem* TableTagger::FindSplitRow(const AccessFieldInfo& record) const {
   if (!progress_.split || page_.header_rows == 0) return nullptr;
-  const auto found = std::ranges::find_if(page_.rows, [&](const Row& row) {
+  const auto found = std::ranges::find_if(page_.rows, [&](const TableRowItem& row) {
     return page_.header_rows == 1 ? row.number == record.row && row.number != 0
                                   : row.first_field == record.reading_order;
   });

@@ -52,7 +52,7 @@ class TableTagger {
     int last_row = -1;
   };
 
-  struct Row {
+  struct TableRowItem {
     int item = 0;
     int number = -1;
     uint16_t first_field = 0;
@@ -60,14 +60,14 @@ class TableTagger {
 
   struct Page {
     int header_rows = 0;
-    std::vector<Row> rows;
+    std::vector<TableRowItem> rows;
     std::map<int, std::vector<int>> cells_by_row;
     std::map<std::pair<uint16_t, int>, int> cells_by_field_and_column;
   };
 
   void BeginHeaderRow();
   void EnterBodyRow(const AccessFieldInfo& record);
-  const Row* FindSplitRow(const AccessFieldInfo& record) const;
+  const TableRowItem* FindSplitRow(const AccessFieldInfo& record) const;
   int ReachColumn(const AccessFieldInfo& record, int column);
 
   TableTags tags_;
