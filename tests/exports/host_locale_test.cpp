@@ -7,16 +7,20 @@
 #include <clocale>
 #include <ctime>
 #include <functional>
+#include <regex>
 
 #include "tests/exports/returns.h"
 #include "tests/support/child_process.h"
+#include "tests/support/print_server.h"
 #include "tests/support/scoped.h"
 
 namespace quillforge::test {
 namespace {
 
+using sample::CallGetBlankForm;
 using sample::CallGetPDF;
 using sample::CallGetSVGPages;
+using sample::CallPrint;
 
 // scripts/install-packages generates it.
 constexpr char kFrenchLocale[] = "fr_CA.UTF-8";
@@ -26,13 +30,29 @@ struct Output {
   std::function<std::string()> make;
 };
 
-std::vector<Output> OutputsOf(const SampleCall& call) {
+// The newest job's document, without the second at which the print library made it.
+std::string LastJob(const PrintServer& server) {
+  const std::vector<PrintedJob> jobs = server.Jobs();
+  if (jobs.empty()) return "";
+  static const std::regex kCreationDate(R"(/CreationDate \(D:[^)]*\))");
+  return std::regex_replace(ReadFile(jobs.back().pdf_path), kCreationDate, "");
+}
+
+std::vector<Output> OutputsOf(const SampleCall& call, const PrintServer& server) {
   return {
       {"PDF", [&] { return CallGetPDF(call).bytes; }},
       {"tagged PDF", [&] { return CallGetPDF(call, {.tagged = true}).bytes; }},
       {"forms index", [&] { return CallGetSVGPages(call).index; }},
       {"SVG pages", [&] { return CallGetSVGPages(call).pages; }},
       {"XAML pages", [&] { return CallGetSVGPages(call, {.xaml = true}).pages; }},
+      {"blank form", [&] { return CallGetBlankForm(call, "S09").pages; }},
+      {"print job",
+       [&] {
+         sample::HostCall first_pages = call;
+         first_pages.page_indexes = {0, 1, 2};
+         return CallPrint(first_pages, PrintServer::kPrinter) == QUILLFORGE_OK ? LastJob(server)
+                                                                               : "";
+       }},
       {"expanded template",
        [&] {
          sample::HostBlock text;
@@ -69,9 +89,10 @@ TEST(HostLocale, AFrenchLocaleChangesNoByte) {
   const locale_t installed = newlocale(LC_ALL_MASK, kFrenchLocale, nullptr);
   ASSERT_NE(installed, nullptr) << kFrenchLocale << " is not installed";
   freelocale(installed);
+  const PrintServer server;
   for (const Language language : {Language::kEnglish, Language::kFrench}) {
     const SampleCall call(language);
-    for (const Output& output : OutputsOf(call)) {
+    for (const Output& output : OutputsOf(call, server)) {
       // The barcodes carry the time of the return to the minute, so two outputs that the turn of
       // a minute divides are made again.
       std::optional<std::string> in_c;
