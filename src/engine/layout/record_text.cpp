@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "foundation/byte_writer.h"
 #include "foundation/character_map.h"
@@ -13,16 +14,26 @@ namespace {
 
 constexpr size_t kMaxTextLines = 20;
 
+// The fields of the two account numbers on Quebec's corporation return, and the letters of each.
+struct AccountLetters {
+  int field;
+  std::string_view letters;
+};
+constexpr AccountLetters kAccountLetters[] = {{1040, "IC"}, {1041, "RC"}};
+
 // Quebec's corporation return sets the letters of the two account numbers off in bold.
 void EmboldenAccountLetters(const Layout& layout, int field, std::string& text) {
   const ReturnData& tax_return = layout.tax_return;
   if (tax_return.tax_type != TaxType::kT2 || tax_return.tax_year < 2021 ||
-      layout.form.code != "Y01" || (field != 1040 && field != 1041)) {
+      layout.form.code != "Y01") {
     return;
   }
-  const std::string letters = field == 1040 ? "IC" : "RC";
-  const size_t at = text.find(letters);
-  if (at != text.npos) text.replace(at, letters.size(), "{b}" + letters + "{/b}");
+  const auto* const account = std::ranges::find(kAccountLetters, field, &AccountLetters::field);
+  if (account == std::end(kAccountLetters)) return;
+  const size_t at = text.find(account->letters);
+  if (at != text.npos) {
+    text.replace(at, account->letters.size(), fmt::format("{{b}}{}{{/b}}", account->letters));
+  }
 }
 
 // The code was three characters and a blank until 2006; since then it is the first word.

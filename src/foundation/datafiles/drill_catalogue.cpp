@@ -1,5 +1,6 @@
 #include "foundation/datafiles/drill_catalogue.h"
 
+#include <fmt/format.h>
 #include <fmt/printf.h>
 
 #include <algorithm>
@@ -34,7 +35,7 @@ bool Refuse(std::string_view message) {
 }  // namespace
 
 std::string BuildDrillFileName(TaxType type, int year) {
-  return fmt::sprintf("%sZQ%dWDX%2.2d", GetResourcePath(), NumberOf(type), year % 100);
+  return fmt::format("{}ZQ{}WDX{:02}", GetResourcePath(), NumberOf(type), year % 100);
 }
 
 DrillCatalogue::OpenResult DrillCatalogue::Open(std::string_view path, int flags) {
