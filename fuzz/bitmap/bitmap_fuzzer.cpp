@@ -1,5 +1,6 @@
-// A BMP file, as a picture of a form or a logo is loaded, changed and drawn. The pictures that the
-// exports draw are the library's own, so the target calls the bitmap code as a page does.
+// A BMP file, as a picture that a form names in the data folder is loaded, changed and drawn. The
+// target calls the bitmap code as a page does, without the return around it, whose layout would
+// cost many times more than the picture.
 
 #include <cstdint>
 #include <optional>
