@@ -1,5 +1,6 @@
 // A host's buffers, as GetPDF and GetSVGPages take them: the print queue, the field buffer and the
-// paragraph text, behind a byte of choices.
+// paragraph text, behind a byte of choices and a byte that selects the pages: 0 for all of them, n
+// for the page of index n - 1 alone. Drawing one page leaves more time for the rest of the input.
 
 #include <cstdint>
 #include <string>
@@ -21,8 +22,9 @@ enum Choice : uint8_t {
   kDestination = 32,
 };
 
-sample::HostCall CallOf(uint8_t choices, const std::vector<ByteView>& parts) {
+sample::HostCall CallOf(uint8_t choices, uint8_t page, const std::vector<ByteView>& parts) {
   sample::HostCall call;
+  if (page != 0) call.page_indexes = {page - 1};
   call.buffers.queue.assign(parts[0].begin(), parts[0].end());
   call.buffers.fields.assign(parts[1].begin(), parts[1].end());
   call.buffers.paragraphs = std::string(UpToZero(AsText(parts[2])));
@@ -39,9 +41,10 @@ sample::HostCall CallOf(uint8_t choices, const std::vector<ByteView>& parts) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace quillforge;
-  if (size == 0) return 0;
+  if (size < 2) return 0;
   const uint8_t choices = data[0];
-  const sample::HostCall call = fuzz::CallOf(choices, fuzz::SplitInput({data + 1, size - 1}, 3));
+  const sample::HostCall call =
+      fuzz::CallOf(choices, data[1], fuzz::SplitInput({data + 2, size - 2}, 3));
   sample::CallGetPDF(call, {.tagged = (choices & fuzz::kTagged) != 0});
   sample::CallGetSVGPages(call, {.xaml = (choices & fuzz::kXaml) != 0});
   return 0;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/letters/client_letter.h"
@@ -52,8 +53,10 @@ void WriteQueues(const fs::path& out) {
   int number = 0;
   for (const Language language : {Language::kEnglish, Language::kFrench}) {
     const sample::HostBuffers buffers = sample::MakeSampleReturn(language);
-    for (const uint8_t choices : {0, 1, 10, 53}) {
-      Bytes input = {language == Language::kFrench ? uint8_t(choices | 2) : choices};
+    // Every page, or one of them.
+    for (const auto& [choices, page] :
+         {std::pair<uint8_t, uint8_t>{0, 0}, {1, 0}, {10, 4}, {53, 12}}) {
+      Bytes input = {language == Language::kFrench ? uint8_t(choices | 2) : choices, page};
       const Bytes parts = JoinParts({buffers.queue, buffers.fields, AsBytes(buffers.paragraphs)});
       input.insert(input.end(), parts.begin(), parts.end());
       sample::WriteFile(out / fmt::format("sample-{}", ++number), input);
