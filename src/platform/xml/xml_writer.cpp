@@ -72,9 +72,10 @@ std::optional<size_t> FindValue(std::string_view tag, std::string_view name) {
   size_t at = tag.find(' ');  // behind the element's name
   while (at < tag.size()) {
     const size_t equals = tag.find('=', at);
-    const size_t value = equals + 2;
-    if (tag.substr(at + 1, equals - at - 1) == name) return value;
-    at = tag.find('"', value) + 1;
+    const size_t end = equals == tag.npos ? tag.npos : tag.find('"', equals + 2);
+    if (end == tag.npos) break;
+    if (tag.substr(at + 1, equals - at - 1) == name) return equals + 2;
+    at = end + 1;
   }
   return std::nullopt;
 }
