@@ -3,10 +3,10 @@
 #include <stdlib.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
 #include "foundation/settings.h"
+#include "sample/files.h"
 #include "sample/return/sample_return.h"
 
 namespace quillforge::fuzz {
@@ -57,10 +57,7 @@ void PutFile(const std::string& path, ByteView content) {
     fs::remove(path);
     return;
   }
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(content.data()),
-             static_cast<std::streamsize>(content.size()));
-  if (!file.flush()) std::abort();
+  sample::WriteFile(path, content);
 }
 
 const sample::HostCall& WorkFolderCall() {
