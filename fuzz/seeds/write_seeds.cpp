@@ -53,11 +53,11 @@ void WriteQueues(const fs::path& out) {
   int number = 0;
   for (const Language language : {Language::kEnglish, Language::kFrench}) {
     const sample::HostBuffers buffers = sample::MakeSampleReturn(language);
+    const Bytes parts = JoinParts({buffers.queue, buffers.fields, AsBytes(buffers.paragraphs)});
     // Every page, or one of them.
     for (const auto& [choices, page] :
          {std::pair<uint8_t, uint8_t>{0, 0}, {1, 0}, {10, 4}, {53, 12}}) {
       Bytes input = {language == Language::kFrench ? uint8_t(choices | 2) : choices, page};
-      const Bytes parts = JoinParts({buffers.queue, buffers.fields, AsBytes(buffers.paragraphs)});
       input.insert(input.end(), parts.begin(), parts.end());
       sample::WriteFile(out / fmt::format("sample-{}", ++number), input);
     }
