@@ -99,10 +99,12 @@ std::vector<ScannedSymbol> GreyPicture::ScanAll() const {
     }
   }
 
+  const auto dense = [&](size_t cell) { return dark[cell] * 100 >= kDensePercent * kCell * kCell; };
+
   std::vector<ScannedSymbol> symbols;
   std::vector<bool> seen(dark.size());
   for (size_t start = 0; start < dark.size(); ++start) {
-    if (seen[start] || dark[start] * 100 < kDensePercent * kCell * kCell) continue;
+    if (seen[start] || !dense(start)) continue;
     Rect area = {cells.width, cells.height, 0, 0};
     std::vector<size_t> todo = {start};
     seen[start] = true;
@@ -117,7 +119,7 @@ std::vector<ScannedSymbol> GreyPicture::ScanAll() const {
         const int ny = y + dy;
         if (nx < 0 || ny < 0 || nx >= cells.width || ny >= cells.height) continue;
         const size_t next = static_cast<size_t>(ny) * cells.width + nx;
-        if (seen[next] || dark[next] * 100 < kDensePercent * kCell * kCell) continue;
+        if (seen[next] || !dense(next)) continue;
         seen[next] = true;
         todo.push_back(next);
       }
