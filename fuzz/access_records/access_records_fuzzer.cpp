@@ -32,14 +32,13 @@ struct Member {
   std::string form_key;  // such as "ABCE"
 };
 
-// Members are named like "zq1wfoaE_ABC.a".
 const std::vector<Member>& SampleMembers() {
   static const std::vector<Member> members = [] {
     ZipReader sample(ArchivePath());
     std::vector<Member> found;
     for (size_t index = 0; index < sample.entry_count(); ++index) {
       std::string name = sample.Entry(index).name;
-      std::string form_key = name.substr(9, 3).append(name.substr(7, 1));
+      std::string form_key = FormKeyOfMember(name).value();
       found.push_back({std::move(name), std::move(form_key)});
     }
     return found;

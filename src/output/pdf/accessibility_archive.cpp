@@ -20,14 +20,14 @@ constexpr size_t kMemberNameLength = 14;
 constexpr size_t kLanguagePosition = 7;
 constexpr size_t kFormCodePosition = 9;
 
+}  // namespace
+
 std::optional<std::string> FormKeyOfMember(std::string_view name) {
   if (name.size() != kMemberNameLength || !name.ends_with(".a")) return std::nullopt;
   const char language = ToUpper(name[kLanguagePosition]);
   if (!IsOneOf(language, "EF")) return std::nullopt;
   return ToUpper(name.substr(kFormCodePosition, kFormCodeLength)) + language;
 }
-
-}  // namespace
 
 std::string AccessibilityArchiveName(TaxType type, int year) {
   return fmt::format("zq{}wfoa{}.zip", NumberOf(type), year % 100);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ namespace quillforge {
 
 // Such as "zq1wfoa24.zip".
 std::string AccessibilityArchiveName(TaxType type, int year);
+
+// The form key of a member of the archive, whose name is like "zq1wfoaE_ABC.a"; nothing for a name
+// of any other shape.
+std::optional<std::string> FormKeyOfMember(std::string_view name);
 
 // A form key is a form code and a language letter, in upper case: "ABCE".
 class AccessibilityArchive {
