@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = fuzz::WorkFolder() + "container";
   fuzz::PutFile(path, fuzz::InputOf(data, size));
   CZQFile file;
-  if (!file.Open(path, {.tax_year = 2024})) return 0;
+  if (!file.Open(path, {.tax_year = sample::kSampleYear})) return 0;
   fuzz::ReadAll(file);
   file.GetSubtype();
   file.GetUpdateStamp();
