@@ -89,7 +89,7 @@ class CTaxRet {
   // The client letter as rich text, which no export hands out.
   const cgenrtf& letter_rich_text() const { return saved_.letter_rich_text; }
 
-  // The barcode object, which lives as long as the return; null if it could not be made.
+  // The barcode object, which lives as long as the return; null before Init.
   TaxBarcode* barcode() { return barcode_.get(); }
   // Where the markers of a barcode-data template find their texts; null before Init.
   const TemplateSource* template_source() const { return barcode_source_.get(); }
