@@ -137,10 +137,7 @@ int TaxBarcode::GetChunkCount_TPF1U() {
   return static_cast<int>(tp1_.chunks.size());
 }
 
-int TaxBarcode::GetPageCount_TPF1U() {
-  if (owner_.IsCopyKindTwoOrThree()) return g_iTaxYear <= kLastShortYear ? 3 : 2;
-  return GetChunkCount_TPF1U() / kChunksOnAPage + 1;
-}
+int TaxBarcode::GetPageCount_TPF1U() { return GetChunkCount_TPF1U() / kChunksOnAPage + 1; }
 
 int TaxBarcode::GetChunkCount_COR17U() {
   if (owner_.IsCopyKindTwoOrThree()) return 7;
@@ -148,10 +145,7 @@ int TaxBarcode::GetChunkCount_COR17U() {
   return static_cast<int>(co17_.chunks.size());
 }
 
-int TaxBarcode::GetPageCount_COR17U() {
-  if (owner_.IsCopyKindTwoOrThree()) return 2;
-  return GetChunkCount_COR17U() / kChunksOnAPage + 1;
-}
+int TaxBarcode::GetPageCount_COR17U() { return GetChunkCount_COR17U() / kChunksOnAPage + 1; }
 
 // The first barcode form is always printed; each further one only when the chunks reach it.
 bool TaxBarcode::IsBarcodePage_TPF1U(std::string_view form_code, int page_count) {
