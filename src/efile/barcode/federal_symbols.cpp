@@ -243,7 +243,6 @@ eTaxBCErr_t TaxBarcode::OutputBC(const SymbolOutput& output, const ClientKey& ke
   const KitError error = CreatePdf417(kit_, plan.pieces[index], ErrorLevelOf(category));
   sequence_ = {};
   if (error != KitError::kNone) return KitFailure("OutputBC", error);
-  kit_.BCSetBarWidthReduction(kPdf417BarWidthReduction);
   if (const eTaxBCErr_t finished = FinishSymbol(output, "OutputBC"); finished != TaxBC_OK) {
     return finished;
   }

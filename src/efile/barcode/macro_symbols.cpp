@@ -22,7 +22,6 @@ eTaxBCErr_t TaxBarcode::OutputPDF417BC(const SymbolOutput& output, std::string_v
   StartSymbol(kit_, Symbology::kPdf417, black_ ? kRgbBlack : kScreenGrey, black_);
   const KitError error = CreatePdf417(kit_, data, kPdf417ErrorLevel);
   if (error != KitError::kNone) return KitFailure("OutputPDF417BC", error);
-  kit_.BCSetBarWidthReduction(kPdf417BarWidthReduction);
   return FinishSymbol(output, "OutputPDF417BC");
 }
 

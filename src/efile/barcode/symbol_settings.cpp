@@ -8,6 +8,7 @@ namespace {
 constexpr int kLastOpaqueYear = 2018;
 constexpr int kPdf417Rows = 50;
 constexpr int kPdf417Columns = 14;
+constexpr int kPdf417BarWidthReduction = 33;
 
 }  // namespace
 
@@ -23,6 +24,7 @@ KitError CreatePdf417(BarcodeKit& kit, std::string_view data, int error_level) {
   kit.BCSetText(data);
   kit.BCSet_PDF417_Rows(kPdf417Rows);
   kit.BCSet_PDF417_Columns(kPdf417Columns);
+  kit.BCSetBarWidthReduction(kPdf417BarWidthReduction);
   return kit.BCCreate();
 }
 
