@@ -72,11 +72,11 @@ bool HasFederalTemplate(const Layout& layout) {
 void PrepareBarcodeChunks(Layout& layout) {
   TaxBarcode* barcode = layout.barcode;
   if (!barcode) return;
-  // The counts build the chunks; only the time of building matters here.
+  // The chunks are cut afresh at the first form that shows them; the forms after it count them.
   if (g_iTaxType == TaxType::kT1 && IsForm(layout, "K99")) {
-    if (barcode->Init_TPF1U() == eTaxBCErr_t::TaxBC_OK) barcode->GetPageCount_TPF1U();
+    barcode->Init_TPF1U();
   } else if (g_iTaxType == TaxType::kT2 && IsForm(layout, "Y90")) {
-    if (barcode->Init_COR17U() == eTaxBCErr_t::TaxBC_OK) barcode->GetPageCount_COR17U();
+    barcode->Init_COR17U();
   }
 }
 
