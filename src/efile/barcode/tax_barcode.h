@@ -184,7 +184,7 @@ class TaxBarcode {
   std::array<std::optional<SegmentPlan>, kCategoryCount> plans_;
   ClientKey key_;
   Sequence sequence_;
-  std::string time_;  // HH:MM:SS; empty until Reset
+  std::string time_;  // HH:MM:SS; empty until TimeOfReturn
   bool black_ = true;
 
   QuebecDocument tp1_;
