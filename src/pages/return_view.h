@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "efile/barcode/tax_barcode.h"
 #include "foundation/forms/page_entry.h"
 #include "foundation/queue/client_block.h"
 #include "foundation/queue/client_info.h"
@@ -21,6 +20,8 @@
 #include "platform/bytes.h"
 
 namespace quillforge {
+
+class TaxBarcode;
 
 struct ReturnFacts {
   int tax_year = 0;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "efile/barcode/tax_barcode.h"
 #include "foundation/settings.h"
 #include "pages/macros/macro_table.h"
 
