@@ -29,10 +29,9 @@ using testing::StartsWith;
 
 constexpr size_t kChunkHeaderSize = 40;
 
-// The pages whose text holds `title`, from 1.
-std::vector<int> PagesWith(const PdfFile& pdf, std::string_view title) {
+// The pages whose text holds `title`, from 1, among the texts that PdfFile::PageTexts gives.
+std::vector<int> PagesWith(const std::vector<std::string>& texts, std::string_view title) {
   std::vector<int> pages;
-  const std::vector<std::string> texts = pdf.PageTexts();
   for (size_t page = 0; page < texts.size(); ++page) {
     if (texts[page].find(title) != std::string::npos) pages.push_back(static_cast<int>(page) + 1);
   }
@@ -128,7 +127,8 @@ void ExpectTp1Document(std::string_view xml) {
 
 // Checks the barcodes of every page of `pdf` that has them.
 void ExpectSampleBarcodes(const SampleCall& call, const PdfFile& pdf) {
-  const std::vector<ScannedSymbol> summary = ScanPages(pdf, PagesWith(pdf, "Barcode summary"));
+  const std::vector<std::string> texts = pdf.PageTexts();
+  const std::vector<ScannedSymbol> summary = ScanPages(pdf, PagesWith(texts, "Barcode summary"));
   const sample::FederalBuffer fields = sample::SampleFederalBuffer();
   EXPECT_THAT(DataOf(summary),
               IsSupersetOf({fields.blocks[0], fields.blocks[1], fields.blocks[2], fields.blocks[3],
@@ -136,13 +136,13 @@ void ExpectSampleBarcodes(const SampleCall& call, const PdfFile& pdf) {
                             std::string("https://example.org/quillforge/T1-2024")}));
   EXPECT_THAT(summary, SizeIs(6));
 
-  const std::vector<int> segment_pages = PagesWith(pdf, "Barcode data");
+  const std::vector<int> segment_pages = PagesWith(texts, "Barcode data");
   ASSERT_THAT(segment_pages, SizeIs(sample::kSegmentPages));
   const std::vector<ScannedSymbol> segments = ScanPages(pdf, segment_pages);
   EXPECT_THAT(segments, SizeIs(testing::Gt(sample::kSegmentPages * 5)));
   EXPECT_EQ(JoinSegments(segments), ExpandedTemplate(call));
 
-  const std::vector<ScannedSymbol> chunks = ScanPages(pdf, PagesWith(pdf, "TP-1 barcodes"));
+  const std::vector<ScannedSymbol> chunks = ScanPages(pdf, PagesWith(texts, "TP-1 barcodes"));
   EXPECT_THAT(chunks, Each(Field(&ScannedSymbol::format, "DataMatrix")));
   const std::string xml = JoinChunks(chunks);
   EXPECT_THAT(xml, StartsWith("<?xml"));
@@ -157,9 +157,10 @@ TEST(BarcodeScan, ThePdfGivesBackEveryBarcodeOfTheSampleReturn) {
   ExpectSampleBarcodes(call, pdf);
 
   // The page shows the letters that the chunks carry.
+  const std::vector<std::string> texts = pdf.PageTexts();
   std::string figures;
-  for (const int page : PagesWith(pdf, "Quebec income tax return: the figures")) {
-    figures += pdf.PageTexts()[page - 1];
+  for (const int page : PagesWith(texts, "Quebec income tax return: the figures")) {
+    figures += texts[page - 1];
   }
   EXPECT_THAT(figures, AllOf(testing::HasSubstr("Côté-Marsh"), testing::HasSubstr("Hélène"),
                              testing::HasSubstr("Théâtre communautaire Côte-Sainte-Élise")));
@@ -169,9 +170,9 @@ TEST(BarcodeScan, ThePdfGivesBackEveryBarcodeOfTheSampleReturn) {
 TEST(BarcodeScan, PrintedPagesGiveBackTheSame) {
   const PrintServer server;
   SampleCall call;
-  const PdfFile pdf(sample::CallGetPDF(call).bytes);
+  const std::vector<std::string> texts = PdfFile(sample::CallGetPDF(call).bytes).PageTexts();
   for (const std::string_view title : {"Barcode summary", "Barcode data", "TP-1 barcodes"}) {
-    for (const int page : PagesWith(pdf, title)) call.page_indexes.push_back(page - 1);
+    for (const int page : PagesWith(texts, title)) call.page_indexes.push_back(page - 1);
   }
   ASSERT_EQ(sample::CallPrint(call, PrintServer::kPrinter), QUILLFORGE_OK);
   const std::vector<PrintedJob> jobs = server.Jobs();
