@@ -36,6 +36,11 @@ struct AuthorityRecord {
 // A page holds this many bytes of a content's text.
 inline constexpr size_t kBytesOnAFakePage = 2000;
 
+// The pages that the stand-in says a content takes.
+inline int FakePagesOf(const PreparedContent& content) {
+  return static_cast<int>(content.text.size() / kBytesOnAFakePage) + 1;
+}
+
 // The mark that a page leaves, in device units from the point that it was printed at: a black
 // bar that is as many times kFakeMarkUnit wide as the page's number.
 inline constexpr int kFakeMarkUnit = 40;

@@ -9,6 +9,7 @@
 namespace {
 
 using quillforge::test::AuthorityRecord;
+using quillforge::test::FakePagesOf;
 using quillforge::test::PreparedContent;
 
 AuthorityRecord g_record;
@@ -24,14 +25,10 @@ intptr_t Keep(PreparedContent content) {
   return static_cast<intptr_t>(g_record.contents.size());
 }
 
-int PagesOf(const PreparedContent& content) {
-  return static_cast<int>(content.text.size() / quillforge::test::kBytesOnAFakePage) + 1;
-}
-
 int32_t Print(int32_t page, void* device, intptr_t content, int32_t x, int32_t y) {
   const PreparedContent* prepared = Find(content);
   if (!device || !prepared) return 1;
-  if (page < 1 || page > PagesOf(*prepared)) return 3;
+  if (page < 1 || page > FakePagesOf(*prepared)) return 3;
   g_record.printed.push_back({.page = page, .content = content, .x = x, .y = y});
   if (g_record.print_result != 0) return g_record.print_result;
   cairo_t* cairo = static_cast<cairo_t*>(device);
@@ -64,7 +61,7 @@ __attribute__((visibility("default"))) intptr_t PreparerContenu(const char* xml,
 
 __attribute__((visibility("default"))) int32_t ObtenirNombrePage(intptr_t content) {
   const PreparedContent* prepared = Find(content);
-  return prepared ? PagesOf(*prepared) : 0;
+  return prepared ? FakePagesOf(*prepared) : 0;
 }
 
 #ifdef FAKE_CO17

@@ -219,8 +219,7 @@ TEST_F(QuebecBarcodes, TheLibraryPreparesTheDocumentOnceAndPrintsItsPages) {
                     HasSubstr("<TP1>C&#244;t&#233;</TP1>"), Not(HasSubstr("{eacute}"))));
   EXPECT_TRUE(content.french);
   EXPECT_TRUE(content.flag);
-  EXPECT_EQ(barcode_.DllPageCount_TPF1U(),
-            static_cast<int>(content.text.size() / test::kBytesOnAFakePage) + 1);
+  EXPECT_EQ(barcode_.DllPageCount_TPF1U(), test::FakePagesOf(content));
   EXPECT_EQ(barcode_.DllPageCount_COR17U(), -1);
 
   std::optional<CBitmap> bitmap = CBitmap::Create({400, 300});

@@ -32,10 +32,6 @@ class BarcodePagesTest : public LayoutTest {
     return record.contents.back();
   }
 
-  static int PagesOf(const PreparedContent& content) {
-    return static_cast<int>(content.text.size() / kBytesOnAFakePage) + 1;
-  }
-
   int PagesOf(std::string_view code) const {
     const Texts codes = FormCodes();
     return static_cast<int>(std::ranges::count(codes, code));
@@ -59,7 +55,7 @@ TEST_F(BarcodePagesTest, ATP1ReturnHasAPageForEachFourChunksAndEachLibraryPage) 
   EXPECT_EQ(PagesOf("K99"), 1);
   EXPECT_EQ(PagesOf("K98"), 2);
   EXPECT_EQ(PagesOf("K97"), 0);
-  const int library_pages = PagesOf(LastContent("RQ_R4S001D19.dll"));
+  const int library_pages = FakePagesOf(LastContent("RQ_R4S001D19.dll"));
   ASSERT_GT(library_pages, 1);
   EXPECT_EQ(PagesOf("K10"), library_pages);
 }
@@ -90,8 +86,8 @@ TEST_F(BarcodePagesTest, AT2ReturnRepeatsY91AndAsksTheCO17Library) {
   EXPECT_EQ(PagesOf("Y92"), 0);
   const PreparedContent& content = LastContent("RQ_R4S002D18.dll");
   EXPECT_EQ(content.client_name, tax_return->GetClientName());
-  ASSERT_GT(PagesOf(content), 1);
-  EXPECT_EQ(PagesOf("Y10"), PagesOf(content));
+  ASSERT_GT(FakePagesOf(content), 1);
+  EXPECT_EQ(PagesOf("Y10"), FakePagesOf(content));
 }
 
 // A corporation's template of 14 segments: 5 on the first page, 8 on the second, 1 on the third,
