@@ -7,7 +7,7 @@
 
 #include "efile/barcode/tax_barcode.h"
 #include "foundation/diagnostics.h"
-#include "tests/barcode/fake_return.h"
+#include "tests/support/fake_barcode_return.h"
 #include "tests/support/files.h"
 #include "tests/support/scanner.h"
 #include "tests/support/scoped.h"
@@ -96,7 +96,7 @@ class FederalSymbols : public testing::Test {
 
   test::TempFolder folder_;
   test::ScopedSettings settings_{{.year = 2023, .data_folder = folder_.path()}};
-  test::FakeReturn return_;
+  test::FakeBarcodeReturn return_;
   TaxBarcode barcode_{return_};
   std::optional<MemoryImage> picture_;
   Bytes fields_;

@@ -5,7 +5,7 @@
 
 #include "efile/barcode/tax_barcode.h"
 #include "platform/graphics/bitmap.h"
-#include "tests/barcode/fake_return.h"
+#include "tests/support/fake_barcode_return.h"
 #include "tests/support/files.h"
 #include "tests/support/scanner.h"
 #include "tests/support/scoped.h"
@@ -32,7 +32,7 @@ class MacroSymbols : public testing::Test {
   }
 
   test::ScopedSettings settings_{{.year = 2023}};
-  test::FakeReturn return_;
+  test::FakeBarcodeReturn return_;
   TaxBarcode barcode_{return_};
   std::optional<MemoryImage> picture_;
 };

@@ -7,7 +7,7 @@
 
 #include "platform/windows1252.h"
 #include "sample/enum_texts_writer.h"
-#include "tests/barcode/fake_return.h"
+#include "tests/support/fake_barcode_return.h"
 #include "tests/support/files.h"
 #include "tests/support/scoped.h"
 
@@ -39,7 +39,7 @@ class TemplateExpansion : public testing::Test {
 
   test::TempFolder folder_;
   test::ScopedSettings settings_{{.data_folder = folder_.path()}};
-  test::FakeReturn source_;
+  test::FakeBarcodeReturn source_;
   Expansion last_;
 };
 

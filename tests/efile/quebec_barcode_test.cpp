@@ -12,6 +12,7 @@
 #include "sample/print_queue.h"
 #include "sample/quebec_maps.h"
 #include "tests/authority/authority_record.h"
+#include "tests/support/fake_barcode_return.h"
 #include "tests/support/files.h"
 #include "tests/support/scanner.h"
 #include "tests/support/scoped.h"
@@ -126,30 +127,11 @@ TEST(QuebecChunks, FormsBeyondThePagesThatTheChunksTakeAreLeftOut) {
 }
 
 // A return of an individual and one of a corporation, and the barcode object of each.
-class FakeBarcodeReturn : public BarcodeReturn {
- public:
-  Bytes queue;
-  int year = 2023;
-  int copy_kind = 0;
-  std::string field_19916;
-
-  ByteView print_queue() const override { return queue; }
-  int tax_year() const override { return year; }
-  char client_language() const override { return 'E'; }
-  std::string sin() const override { return "046454286"; }
-  std::string GetAccountNumber(bool remove_blanks) const override {
-    return remove_blanks ? "1234567890IC0001" : "1234567890 IC 0001";
-  }
-  bool IsCopyKindTwoOrThree() const override { return copy_kind == 2 || copy_kind == 3; }
-  std::string GlobalValue(int field) const override { return field == 19916 ? field_19916 : ""; }
-  std::span<const std::string> GetParagraphLines(int, int) const override { return {}; }
-  std::string GetTokenText(std::string_view, Language) const override { return ""; }
-};
-
 class QuebecBarcodes : public testing::Test {
  protected:
   QuebecBarcodes() {
     g_bReportMissingMRQDll = true;
+    owner_.account = "1234567890 IC 0001";
     for (const char* file : {"RQ_R4S001D19.dll", "RQ_R4S002D18.dll"}) Record(file) = {};
   }
 
@@ -200,14 +182,14 @@ class QuebecBarcodes : public testing::Test {
       {.data_folder = folder_.path(), .library_folder = test::AuthorityLibraryFolder()}};
   test::TraceCapture trace_;
   std::vector<SharedLibrary> libraries_;
-  FakeBarcodeReturn owner_;
+  test::FakeBarcodeReturn owner_;
   TaxBarcode barcode_{owner_};
 };
 
 TEST_F(QuebecBarcodes, TheLibraryPreparesTheDocumentOnceAndPrintsItsPages) {
   InstallMaps();
   owner_.queue = TP1Queue(50);
-  owner_.field_19916 = "TRUE";
+  owner_.globals[19916] = "TRUE";
   test::AuthorityRecord& record = Record("RQ_R4S001D19.dll");
 
   ASSERT_EQ(barcode_.DllInit_TPF1U(0, 1, "ANN LEE", 'F', 2023), TaxBC_OK);
@@ -354,7 +336,7 @@ TEST_F(QuebecBarcodes, CountsGoByCopyKindAndAFailedBuildIsNotRepeated) {
     int year;
     int tp1_chunks, tp1_pages, co17_chunks, co17_pages;
   } fixed[] = {{2020, 11, 3, 7, 2}, {2021, 7, 2, 7, 2}};
-  owner_.copy_kind = 3;
+  owner_.copy_kind_two_or_three = true;
   for (const auto& c : fixed) {
     g_iTaxYear = c.year;
     EXPECT_EQ(barcode_.GetChunkCount_TPF1U(), c.tp1_chunks);
@@ -366,7 +348,7 @@ TEST_F(QuebecBarcodes, CountsGoByCopyKindAndAFailedBuildIsNotRepeated) {
   EXPECT_EQ(barcode_.OutputBC_TPF1U_COR17U({}, 1, 0), TaxBC_Other_Error);
   EXPECT_THAT(trace_.lines(), IsEmpty());
 
-  owner_.copy_kind = 0;
+  owner_.copy_kind_two_or_three = false;
   for (int form = 0; form < 3; ++form) {
     EXPECT_EQ(barcode_.GetPageCount_TPF1U(), 1);
     EXPECT_EQ(barcode_.GetChunkCount_COR17U(), 0);

@@ -11,41 +11,23 @@
 
 #include "efile/barcode/tax_barcode.h"
 #include "platform/graphics/device_context.h"
+#include "tests/support/fake_barcode_return.h"
 #include "tests/support/scanner.h"
 #include "tests/support/test_page.h"
 
 namespace quillforge::test {
 
-// All that the barcode object asks of a return, as fixed values.
-class FixedBarcodeReturn : public BarcodeReturn {
- public:
-  bool copy_kind_two_or_three = false;
-
-  ByteView print_queue() const override { return {}; }
-  int tax_year() const override { return g_iTaxYear; }
-  char client_language() const override { return 'E'; }
-  std::string sin() const override { return "046454286"; }
-  std::string GetAccountNumber(bool /*remove_blanks*/) const override { return ""; }
-  bool IsCopyKindTwoOrThree() const override { return copy_kind_two_or_three; }
-  std::string GlobalValue(int /*field*/) const override { return ""; }
-  std::span<const std::string> GetParagraphLines(int /*keyword*/, int /*instance*/) const override {
-    return {};
-  }
-  std::string GetTokenText(std::string_view /*code*/, Language /*language*/) const override {
-    return "";
-  }
-};
-
 class BarcodePage : public TestPage {
  public:
   explicit BarcodePage(const TargetTraits& traits = kPdfTraits, const Settings& settings = {})
       : TestPage(traits, settings) {
+    owner.year = g_iTaxYear;
     tax_return.barcode_object = &barcode;
   }
 
   void Draw(const MacroCall& call) { page().DrawMacro(call); }
 
-  FixedBarcodeReturn owner;
+  FakeBarcodeReturn owner;
   TaxBarcode barcode{owner};
 };
 
