@@ -103,6 +103,14 @@ inline int32_t CallPrint(const HostCall& call, const std::string& printer_name) 
                call.language_number(), call.data_folder.c_str());
 }
 
+inline HostAnswer CallExpandBuffer(const HostCall& call, const char* template_text) {
+  HostBlock text;
+  const int32_t status =
+      ExpandBuffer(template_text, call.buffers.paragraphs.c_str(), call.year, NumberOf(call.type),
+                   call.language_number(), call.data_folder.c_str(), &text.block, &text.length);
+  return {status, text.Copy()};
+}
+
 struct ViewerChoices {
   bool xaml = false;
   bool embed_images = false;

@@ -17,6 +17,7 @@
 namespace quillforge::test {
 namespace {
 
+using sample::CallExpandBuffer;
 using sample::CallGetBlankForm;
 using sample::CallGetPDF;
 using sample::CallGetSVGPages;
@@ -53,14 +54,7 @@ std::vector<Output> OutputsOf(const SampleCall& call, const PrintServer& server)
          return CallPrint(first_pages, PrintServer::kPrinter) == QUILLFORGE_OK ? LastJob(server)
                                                                                : "";
        }},
-      {"expanded template",
-       [&] {
-         sample::HostBlock text;
-         ExpandBuffer("0001<~E1,5,30>\n", call.buffers.paragraphs.c_str(), call.year,
-                      NumberOf(call.type), call.language_number(), call.data_folder.c_str(),
-                      &text.block, &text.length);
-         return text.Copy();
-       }},
+      {"expanded template", [&] { return CallExpandBuffer(call, "0001<~E1,5,30>\n").bytes; }},
   };
 }
 

@@ -21,6 +21,7 @@
 namespace quillforge::test {
 namespace {
 
+using sample::CallExpandBuffer;
 using sample::CallGetBlankForm;
 using sample::CallGetPDF;
 using sample::CallGetSVGPages;
@@ -91,7 +92,8 @@ class LongRun : public testing::Test {
         {"WritePDF_ZarmoKWN", QUILLFORGE_OK,
          [=, this] { return CallWritePDF(call_, pdf_path, "F01"); }},
         {"Print", QUILLFORGE_OK, [&] { return CallPrint(call_, PrintServer::kPrinter); }},
-        {"ExpandBuffer", QUILLFORGE_OK, [&] { return Expand("0001<~E1,5,30>\n"); }},
+        {"ExpandBuffer", QUILLFORGE_OK,
+         [&] { return CallExpandBuffer(call_, "0001<~E1,5,30>\n").status; }},
         {"StatusCheckNative", 1, [] { return StatusCheckNative(); }},
         {"GetPDF of no page", QUILLFORGE_EMPTY_PDF,
          [&] { return CallGetPDF(call_, {.form_names = {"Z99"}}).status; }},
@@ -105,7 +107,8 @@ class LongRun : public testing::Test {
          [=, this] { return CallWritePDF(call_, nowhere); }},
         {"Print on no printer", QUILLFORGE_PRINT_FAILED,
          [&] { return CallPrint(call_, "unknown"); }},
-        {"ExpandBuffer without a template", QUILLFORGE_FAILED, [&] { return Expand(nullptr); }},
+        {"ExpandBuffer without a template", QUILLFORGE_FAILED,
+         [&] { return CallExpandBuffer(call_, nullptr).status; }},
     };
   }
 
@@ -119,13 +122,6 @@ class LongRun : public testing::Test {
       }
       EXPECT_EQ(uselocale(nullptr), LC_GLOBAL_LOCALE) << "the worker was given a locale of its own";
     }).join();
-  }
-
-  int32_t Expand(const char* template_text) {
-    sample::HostBlock text;
-    return ExpandBuffer(template_text, call_.buffers.paragraphs.c_str(), call_.year,
-                        NumberOf(call_.type), call_.language_number(), call_.data_folder.c_str(),
-                        &text.block, &text.length);
   }
 
   int32_t BlankFormWithoutResults() {
