@@ -93,12 +93,6 @@ TEST(MacroFrame, NestedElementIsReportedOnceWithItsOwnRectangle) {
   EXPECT_THAT(macros.log(), Contains("fill 960,1863-3940,2020 #eeeeee"));
 }
 
-TEST(MacroFrame, ParametersAreHeldToSixteenBits) {
-  MacroPage macros;
-  macros.Draw({.number = 342, .x = 1000, .y = 2000, .parameters = {.a = 100000, .b = 100000}});
-  EXPECT_THAT(macros.log(), ElementsAre("line 1000,2000-33767,34767 w7"));
-}
-
 TEST(MacroFrame, TextWithAMacroCallsItWithItsThreeParameters) {
   MacroPage macros;
   macros.page().DrawTextElem({.x = 1000, .y = 2000, .text = "|M342|100|-50|0|"});
@@ -108,6 +102,24 @@ TEST(MacroFrame, TextWithAMacroCallsItWithItsThreeParameters) {
   macros.page().DrawTextElem({.x = kContinueX, .y = 3000, .text = "|M342|100|-50|0|"});
   EXPECT_THAT(macros.log(), ElementsAre("line 1000,2000-1100,1950 w7"));
   EXPECT_EQ(macros.page().text_cursor().left, 1000);
+}
+
+// A and B reach as far as x and y do, beyond the 16 bits of a layout's own parameters. Macro 1220
+// writes A as it is, and macro 342 draws a line that B leads down.
+TEST(MacroFrame, ParametersOfATextAreHeldWithinReach) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"|M1220|70000|0|0|", "text 0,2000 H10 '70000'"},
+      {"|M1220|-70000|", "text 0,2000 H10 '-70000'"},
+      {"|M1220|1000001|", "text 0,2000 H10 '1000000'"},
+      {"|M1220|-99999999999|", "text 0,2000 H10 '-1000000'"},
+      {"|M342|0|70000|", "line 1000,2000-1000,72000 w7"},
+      {"|M342|0|99999999999|", "line 1000,2000-1000,1002000 w7"},
+  };
+  for (const auto& [text, drawn] : cases) {
+    MacroPage macros;
+    macros.page().DrawTextElem({.x = 1000, .y = 2000, .text = text});
+    EXPECT_THAT(macros.log(), Contains(drawn)) << text;
+  }
 }
 
 }  // namespace

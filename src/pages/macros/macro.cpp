@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <limits>
 
 #include "pages/macros/macro_table.h"
 #include "platform/ascii.h"
@@ -13,19 +12,14 @@
 namespace quillforge {
 namespace {
 
-// A thousand inches: off any paper, and far from the limits of an int.
+// A thousand inches: off any paper, and far from the limits of an int. Parameters A and B are held
+// to it too, as a "|M" text may spell any number for them.
 constexpr int kMaxReach = 1'000'000;
 
 // On pages of this kind every macro is told that its colour is white.
 constexpr int kWhiteMacroPageKind = 5;
 
 int WithinReach(int value) { return std::clamp(value, -kMaxReach, kMaxReach); }
-
-// A layout holds 16 bits of a parameter; a "|M" text could spell more.
-int As16Bits(int value) {
-  return std::clamp<int>(value, std::numeric_limits<int16_t>::min(),
-                         std::numeric_limits<int16_t>::max());
-}
 
 // Shows the form's designer where a layout names a macro that does not exist.
 void DrawUnknownMacro(const Macro& macro) {
@@ -48,8 +42,8 @@ void CPrtPage::DrawMacro(const MacroCall& call) {
   macro.x = WithinReach(call.x);
   macro.y = WithinReach(call.y);
   macro.size = WithinReach(call.size);
-  macro.parameters.a = As16Bits(call.parameters.a);
-  macro.parameters.b = As16Bits(call.parameters.b);
+  macro.parameters.a = WithinReach(call.parameters.a);
+  macro.parameters.b = WithinReach(call.parameters.b);
   macro.Draw();
 
   // Only here, so that an element made of other macros is reported once.
