@@ -116,10 +116,30 @@ TEST(Dib, RefusesFilesThatLie) {
       {.compression = 4},
       {.colours_used = 0},
       {.colours_used = 0x40000001},
-      {.image_size = 9},
       {.header_size = 108},
+      // A size of the rows beyond the end of the file does not make up for rows that are missing.
+      {.rows = {0, 1, 2, 0, 2, 1, 0}, .image_size = 9},
+      {.compression = 1, .rows = {3, 1, 0, 0, 0, 3, 2, 1}, .image_size = 12},
   };
   for (const BmpFile& file : lies) EXPECT_FALSE(CDib().SetFileBytes(file.Write())) << &file - lies;
+}
+
+// The file need not be as long as its header says, as long as every row of the picture is in it.
+TEST(Dib, TakesAHeaderThatOverstatesTheRows) {
+  const Format overstated[] = {
+      {"one byte more", {.image_size = 9}, {B, G, R, R, G, B}},
+      {"largest size", {.image_size = UINT32_MAX}, {B, G, R, R, G, B}},
+      {"8-bit runs",
+       {.compression = 1, .rows = {3, 1, 0, 0, 0, 3, 2, 1, 0, 0, 0, 1}, .image_size = 4096},
+       {B, G, R, G, G, G}},
+  };
+  for (const auto& [name, file, pixels] : overstated) {
+    SCOPED_TRACE(name);
+    CDib dib = Load(file);
+    EXPECT_EQ(dib.Pixels(), pixels);
+    ASSERT_TRUE(dib.SetFileBytes(dib.FileBytes()));
+    EXPECT_EQ(dib.Pixels(), pixels);
+  }
 }
 
 TEST(Dib, RunLengthCodeKeepsThePixels) {

@@ -67,10 +67,16 @@ std::optional<size_t> CDib::ReadPacked(ByteView packed, size_t rows_offset) {
   if (!stated_size) return std::nullopt;
   if (rows_offset > reader.position()) reader.Seek(rows_offset);
 
-  const size_t coded_size = *stated_size != 0 ? *stated_size : reader.remaining();
-  const ByteView rows = reader.Take(
-      layout_.run_length() ? coded_size : std::max(*stated_size, layout_.image_bytes()));
-  if (!reader.ok() || (layout_.run_length() && !UnpackIndexes(layout_, rows))) return std::nullopt;
+  // The header's size of the rows holds as far as the bytes go. Only a picture whose rows are not
+  // all there is refused: plain rows are counted, and run-length code must decode to its end.
+  const bool runs = layout_.run_length();
+  const size_t needed = runs ? 0 : layout_.image_bytes();
+  const size_t wanted =
+      runs && *stated_size == 0 ? reader.remaining() : std::max(*stated_size, needed);
+  const ByteView rows = reader.Take(std::min(wanted, reader.remaining()));
+  if (!reader.ok() || rows.size() < needed || (runs && !UnpackIndexes(layout_, rows))) {
+    return std::nullopt;
+  }
   rows_.assign(rows.begin(), rows.end());
   return reader.position();
 }
