@@ -283,6 +283,39 @@ TEST_F(PdfTagging, LoopRowsRunOverPages) {
   EXPECT_THAT(Text(), HasSubstr("dollars"));
 }
 
+// A total drawn after the rows, with no record of its own, is read in the paragraph of the last
+// value's slot; where that slot is the page's heading, in a paragraph of its own.
+TEST_F(PdfTagging, TextAfterATableIsReadAsAParagraph) {
+  Start({{.slot = 0, .heading_level = 1},
+         {.slot = 1, .row = 0, .column = 0, .table_start = true, .table_header = true},
+         {.slot = 1, .row = 0, .column = 1, .table_header = true},
+         {.slot = 2, .row = 1, .column = 1},
+         {.slot = 0, .row = 1, .column = 1},
+         {.slot = 2}});
+  const auto draw_table = [&](uint16_t value, std::string_view total) {
+    Item(1, "Gifts");
+    Item(2, "Payer");
+    Item(3, "Amount");
+    tagger().EndTableHead();
+    tagger().BeginTableRow();
+    Phrase(0, {"Acme"});
+    Phrase(value, {"10"});
+    tagger().EndTable();
+    Item(0, total);
+    Item(0, "10");
+  };
+  draw_table(4, "Carried forward");
+  Item(6, "note");
+  NextPage();
+  draw_table(5, "Grand total");
+
+  const std::string table = "Table(THead(TR(TH(Payer) TH(Amount))) TBody(TR(TD(Acme) TD(10))))";
+  EXPECT_EQ(Structure(), "Sect(H1(Gifts) " + table +
+                             " P(Carried forward 10 note)) Sect(H1(Gifts) " + table +
+                             " P(Grand total 10))");
+  Read({"qpdf", "--check", "FILE"});
+}
+
 TEST_F(PdfTagging, ACellOpenedAheadOfARowsValuesStaysEmpty) {
   Start({{.row = 0, .column = 0, .table_start = true, .table_header = true},
          {.row = 0, .column = 1, .table_header = true},

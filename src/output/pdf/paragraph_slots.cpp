@@ -34,11 +34,17 @@ void ParagraphSlots::EnterLast() {
   document_.activate_item(slot.item);
 }
 
+int ParagraphSlots::ParagraphAfterTable(int number) {
+  Slot& slot = slots_[number];
+  if (slot.item == 0) slot = BeginParagraph(false);
+  return slot.is_heading || slot.is_list_item ? BeginParagraph(false).item : slot.item;
+}
+
 ParagraphSlots::Slot ParagraphSlots::Begin(const AccessFieldInfo& record) {
   // A heading needs one of each higher level before it on the page.
   if (record.heading_level > 0 && record.heading_level <= deepest_heading_ + 1) {
     deepest_heading_ = std::max(deepest_heading_, record.heading_level);
-    return {.item = BeginInSection(fmt::format("H{}", record.heading_level))};
+    return {.item = BeginInSection(fmt::format("H{}", record.heading_level)), .is_heading = true};
   }
 
   const auto begin_list = [&] {

@@ -18,6 +18,7 @@ class ParagraphSlots {
  public:
   struct Slot {
     int item = 0;
+    bool is_heading = false;
     bool is_list_item = false;
   };
 
@@ -35,6 +36,11 @@ class ParagraphSlots {
   // asks for, the second a plain paragraph.
   Slot Enter(const AccessFieldInfo& record);
   void EnterLast();
+
+  // The paragraph for text that follows a table: that of the slot `number`, begun as a plain
+  // paragraph if need be. A slot that holds a heading or a list item is no place for such text,
+  // which then gets a new paragraph after the table.
+  int ParagraphAfterTable(int number);
 
  private:
   Slot Begin(const AccessFieldInfo& record);

@@ -92,7 +92,14 @@ void PdfTagger::BeginPhrases() { SelectTable(); }
 void PdfTagger::SelectTable() {
   if (!page_ || !page_->in_loop_row) return;
   page_->in_loop_row = false;
-  page_->field = {};
+  LeaveTable();
+}
+
+// Text drawn after the rows that has no record of its own, such as the total that a table carries
+// forward, is read in the paragraph of the last record's slot: not in the cell that has been
+// closed, and not in that record's other roles.
+void PdfTagger::LeaveTable() {
+  page_->field = {.record = {.slot = page_->field.record.slot}, .after_table = true};
 }
 
 void PdfTagger::EndTableHead() {

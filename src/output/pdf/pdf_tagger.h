@@ -78,6 +78,9 @@ class PdfTagger final : public PageTagger {
     AccessFieldInfo record;
     int cell = 0;
     bool cell_revisited = false;
+    // Text that follows a table before the next field is read in a paragraph; see LeaveTable.
+    bool after_table = false;
+    int paragraph = 0;  // that paragraph, once it has had a run
   };
 
   enum class Phrase { kNone, kBegun, kTagged };
@@ -102,11 +105,13 @@ class PdfTagger final : public PageTagger {
   void PlaceField(size_t position);
   void FillSkippedSlots(size_t position);
   bool TagsLoopRows() const;
+  void LeaveTable();
 
   // run_tagging.cpp
   RunTag ClassifyRun(std::string_view run);
   int CellOfRun();
   RunTag ClassifySlotRun(std::string_view run);
+  void EnterParagraphAfterTable();
   std::string SelectedText() const;
 
   PdfDocument& document_;

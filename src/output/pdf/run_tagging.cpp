@@ -79,9 +79,19 @@ RunTag PdfTagger::ClassifyRun(std::string_view run) {
     }
     return Span(run);
   }
-  if (page_->slots.count() > 1) return ClassifySlotRun(run);
-  page_->slots.EnterLast();
-  return {};
+  if (page_->slots.count() <= 1) {
+    page_->slots.EnterLast();
+    return {};
+  }
+  if (!page_->field.after_table) return ClassifySlotRun(run);
+  EnterParagraphAfterTable();
+  return Span(run);
+}
+
+void PdfTagger::EnterParagraphAfterTable() {
+  Field& field = page_->field;
+  if (field.paragraph == 0) field.paragraph = page_->slots.ParagraphAfterTable(field.record.slot);
+  document_.activate_item(field.paragraph);
 }
 
 // 0 when the run is in no table.
