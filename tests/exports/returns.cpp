@@ -29,6 +29,7 @@ PlainCall::PlainCall(const std::vector<std::string>& codes, int tax_year, TaxTyp
                   .length = 80});
       form.AddTo(forms, in);
     }
+    sample::AddBlankForm(forms, code);
     queue.StartForm(code, instance++).EndForm();
   }
   for (int list = 0; list < 3; ++list) sample::AddSortList(forms, list, codes);

@@ -18,7 +18,7 @@ struct SampleCall : sample::HostCall {
 };
 
 // A return of one page for each code, in this order, whose only text is that code and the page's
-// language, as in "C01E". A code that ends in 'L' is a landscape form.
+// language, as in "C01E". A code that ends in 'L' is a landscape form. Each form has a blank form.
 struct PlainCall : sample::HostCall {
   static constexpr int kValueField = 1;  // a text field that every form has
 

@@ -204,6 +204,26 @@ TEST(GetBlankForm, SpeaksTheLanguageOfTheCallAndHoldsNoReturn) {
   EXPECT_THAT(answer.pages, Not(HasSubstr("Marsh")));
 }
 
+// The viewer hides these forms in a return of those years, but a blank one was asked for by name.
+TEST(GetBlankForm, GivesTheBarcodeFormsOfTheOlderYears) {
+  const struct {
+    TaxType type;
+    int year;
+    std::vector<std::string> codes;
+  } cases[] = {{TaxType::kT1, 2018, {"K10", "K99", "K98", "K97"}},
+               {TaxType::kT2, 2020, {"Y10", "Y90", "Y91"}}};
+  for (const auto& [type, year, codes] : cases) {
+    const test::PlainCall call(codes, year, type);
+    for (const std::string& code : codes) {
+      const ViewerAnswer answer = CallGetBlankForm(call, code.c_str());
+      EXPECT_EQ(answer.status, QUILLFORGE_OK);
+      EXPECT_THAT(ListedForms(answer.index), ElementsAre(code)) << year;
+      EXPECT_EQ(SplitViewerPages(answer.pages).size(), 1U) << code << " " << year;
+      EXPECT_EQ(Text(answer.pages, "/*/@zq-form"), code);
+    }
+  }
+}
+
 TEST(GetBlankForm, AMissingFormSucceedsWithNothing) {
   const test::SampleCall call;
   for (const char* code : {"Z99", "S0", "", static_cast<const char*>(nullptr)}) {

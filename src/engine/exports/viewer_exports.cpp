@@ -1,5 +1,6 @@
 // GetSVGPages and GetBlankForm: pages for the web viewer, and the forms index that describes them.
 
+#include <numeric>
 #include <optional>
 #include <set>
 #include <span>
@@ -117,14 +118,16 @@ std::optional<ViewerOutput> GetBlankFormWorker(std::string_view form_code, bool 
 
   SvgPageWriter writer(Dialect::kSvg, embed_images);
   writer.SetDeviceExtent(kDocumentDevice);
-  const std::vector<size_t> positions = PagesToDraw(tax_return.pages(), {.online = true});
+  std::vector<size_t> positions(tax_return.pages().size());
+  std::iota(positions.begin(), positions.end(), size_t{0});
   for (const size_t position : positions) {
     // Each page of a blank form is shown on its own.
     writer.ClearFilterMap();
     if (!DrawPage(tax_return, position, writer)) return std::nullopt;
   }
 
-  const FormsIndex index = IndexOf(tax_return, {.barcodes_as_other = true, .online = true});
+  const FormsIndex index =
+      IndexOf(tax_return, {.barcodes_as_other = true, .online = true, .every_page = true});
   return ViewerOutput{
       .index = BuildFormsIndexXml(index),
       .pages = JoinPages(std::move(writer).GetPages(), positions, index, AddBlankFormOverlays)};

@@ -130,7 +130,7 @@ FormsIndex BuildFormsIndex(const PageTable& pages, const FieldInfoSource& field_
   CPrtMap form_map;
   FormsIndex index;
   for (size_t position = 0; position < pages.size(); ++position) {
-    if (!IsShownInViewer(pages, position, options.online)) continue;
+    if (!options.every_page && !IsShownInViewer(pages, position, options.online)) continue;
     index.push_back(Describe(pages, position, form_map, options));
     if (options.with_fields) index.back().fields = FieldsOf(pages[position], field_info, drill);
   }

@@ -45,6 +45,9 @@ struct IndexOptions {
   bool barcodes_as_other = false;  // the barcode pages of a T1 return belong to no agency
   bool online = false;
   bool with_fields = true;
+  // Also the barcode pages that the viewer hides in the older years: a blank form is asked for by
+  // its code, and its pages are all there is.
+  bool every_page = false;
 };
 
 // Whether the viewer gets that page of the table at all.
