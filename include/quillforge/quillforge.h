@@ -22,7 +22,21 @@
  *                 as those letters.
  * fields          The field buffer: the data of the federal barcodes.
  * paragraphs      The paragraph text that the queue refers to; may be null.
- * page_indexes    The pages that the user chose, counted from 0 in the order of the forms index.
+ * page_indexes    The pages that the user chose, counted from 0 in the order in which the call
+ *                 sorts the return's pages, by a sort list of the forms file: list 2 for a T1, T3
+ *                 or T5013 return of the consumer edition; otherwise list 0 for GetSVGPages (list
+ *                 1 with `index_only_sorted`) and list 1 for GetPDF. Print always takes list 2.
+ *                 The count leaves out the stand-ins for the Quebec barcode pages: K99, K98 and
+ *                 K97 of a T1 return in the older years (before 2020, or before 2019 with
+ *                 `online` set), and Y90 to Y97 of a T2 return in every year. Their base form,
+ *                 K10 or Y10, is counted. So from the place of the first stand-in on, an index
+ *                 names the page that lies as many places further on as the return has stand-ins.
+ *                 The forms index of GetSVGPages has the order of its call, but its rows need not
+ *                 match these indexes: it lists the stand-ins, and only in the older years (for a
+ *                 T2 return, before 2021) does it leave out K10 or Y10 and the stand-ins beyond
+ *                 the number of pages of that base form. Example: the forms index of a T2 return
+ *                 of 2023 whose pages are B01, Y90, Y10 and B02 lists all four; the indexes 0, 1
+ *                 and 2 name B01, Y10 and B02, and 3 names no page. Nor does a negative index.
  * year            The tax year, in four digits.
  * type            QUILLFORGE_T1 to QUILLFORGE_T5013.
  * language        QUILLFORGE_ENGLISH; any other value is French.
