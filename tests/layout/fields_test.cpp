@@ -172,11 +172,15 @@ TEST_F(FieldsTest, AStatementsAmountsTakeTheStyleOfItsDescriptor) {
   EXPECT_EQ(Rows(0)[2], At(7, "1234,56"));
 }
 
-TEST_F(FieldsTest, LinesOfAGridTextTakeARowEachAndAreConverted) {
+TEST_F(FieldsTest, LinesOfAGridTextOrParagraphTakeARowEachAndAreConverted) {
   AddGridField({.number = 1, .row = 3, .width = 5, .type = FORMSSTRINGLCODE, .picture = 2});
-  Load(queue.Text(1, "é one\nÉ second\nthird"_cp1252));
+  AddGridField({.number = 2, .row = 7, .column = 10, .width = 6, .type = FORMSSTRINGRCODE});
+  Load(queue.Text(1, "é one\nÉ second\nthird"_cp1252).Paragraph(2, 5, 1),
+       sample::ParagraphRecord(5, 1, "é a\nlonger line\nbc  \n"_cp1252));
   const Texts rows = Rows(0);
-  EXPECT_THAT(Texts(&rows[3], &rows[6]), ElementsAre("\x82 one", "\x90 sec", ""));
+  EXPECT_THAT(Texts(&rows[3], &rows[11]),
+              ElementsAre("\x82 one", "\x90 sec", "", "", At(13, "\x82 a"), At(10, "longer"),
+                          At(14, "bc"), ""));
 }
 
 // The e-file documents and the Quebec barcodes read the same letters from the queue.
@@ -186,13 +190,19 @@ TEST_F(FieldsTest, AnXmlFormShowsTheQueuesTextInWindowsCharacters) {
   EXPECT_THAT(Values(0), ElementsAre("Côté, À nous, Été"_cp1252));
 }
 
-TEST_F(FieldsTest, LinesOfAnXmlTextAreJoinedOrBecomeTableLines) {
+TEST_F(FieldsTest, LinesOfAnXmlTextOrParagraphAreJoinedOrBecomeTableLines) {
   xml.AddTable(1).line.Height(200).Field({.number = 2, .type = FORMSSTRINGLCODE});
   AddXmlField({.number = 1, .type = FORMSSTRINGLCODE});
-  Load(queue.Text(1, "12 Main St\nOttawa").OpenTable(1).Text(2, "a\nb").Paragraph(2, 5, 1),
-       sample::ParagraphRecord(5, 1, "c\nd"));
+  AddXmlField({.number = 3, .x = 10, .type = FORMSSTRINGLCODE, .length = 7});
+  Load(queue.Text(1, "12 Main St\nOttawa")
+           .Paragraph(3, 6, 1)
+           .OpenTable(1)
+           .Text(2, "a\nb")
+           .Paragraph(2, 5, 1),
+       sample::ParagraphRecord(5, 1, "c\nd") + sample::ParagraphRecord(6, 1, "e\nf\ng h i"));
   EXPECT_THAT(Sections(0),
-              ElementsAre("~pH 12 Main St Ottawa", "~TL1 a", "~TL2 b", "~TL3 c", "~TL4 d"));
+              ElementsAre("~pH 12 Main St Ottawa e f g h", "~TL1 a", "~TL2 b", "~TL3 c", "~TL4 d"));
+  EXPECT_EQ(Values(0)[1], "e f g h");
 }
 
 TEST_F(FieldsTest, TheLastLineOfALongTextKeepsItsRest) {

@@ -1,6 +1,7 @@
 #include "engine/layout/field_placer.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "engine/layout/record_text.h"
@@ -117,7 +118,7 @@ void FieldPlacer::Place(Field field, const QueueRecord& record) {
   } else if (auto lines = RecordLines(layout_, record); lines.size() == 1) {
     PlaceValue(field, {.text = std::move(lines.front())});
   } else {
-    PlaceLines(field, std::move(lines));
+    PlaceLines(field, std::move(lines), kTextLines);
   }
   if (!field.xml) ReportMismatch(layout_, KindOf(record.code), *expected);
 }
@@ -172,46 +173,63 @@ void FieldPlacer::Shape(GridFieldRec& field, FieldValue& value) const {
   }
 }
 
-// In a table line each line is a value of its own, and on a grid form each takes a row.
-void FieldPlacer::PlaceLines(Field field, std::vector<std::string> lines) {
+const FieldPlacer::LineRules FieldPlacer::kTextLines = {.shape = &FieldPlacer::ShapeTextLine,
+                                                        .refused_outside_table_line = true};
+const FieldPlacer::LineRules FieldPlacer::kParagraphLines = {
+    .shape = &FieldPlacer::ShapeParagraphLine, .refused_outside_table_line = false};
+
+// In a table line each line is a value of its own, and on a grid form each takes a row. Any other
+// field of an XML form shows them as one, with a blank for each line break.
+void FieldPlacer::PlaceLines(Field field, std::vector<std::string> lines, const LineRules& rules) {
   const bool on_grid_form = form_.type == LayoutType::kGrid;
   if (on_grid_form) {
     int room = form_.page_rows - field.grid.row + 1;
     if (field.grid.type == FORMSSTRINGLCODE) room = std::clamp(field.grid.picture, 1, room);
     lines.resize(std::min(lines.size(), static_cast<size_t>(room)));
   } else if (field.grid.section != SectionType::kTableLine) {
-    if (!field.xml) {
+    if (field.xml) {
+      lines = {JoinLines(lines)};
+    } else if (rules.refused_outside_table_line) {
       return layout_.log.LogPrintError("InLinePara not in loop", PrintError::kCannotPlace);
     }
-    lines = {JoinLines(lines)};
   }
 
   for (std::string& line : lines) {
+    Field placed = field;
     FieldValue value = {.text = std::move(line)};
-    if (IsStringType(field.grid.type)) CutToWidth(layout_, value, field.grid.width);
-    Align(value, field.grid, Lean::kLeft);
-    Write(field, value);
+    (this->*rules.shape)(placed, value);
+    Write(placed, value);
+    if (layout_.pages.full()) break;
     if (on_grid_form) ++field.grid.row;
   }
 }
 
-// Every line goes to the same field, which in a table line means a line of the table for each.
+void FieldPlacer::ShapeTextLine(Field& field, FieldValue& value) const {
+  if (IsStringType(field.grid.type)) CutToWidth(layout_, value, field.grid.width);
+  Align(value, field.grid, Lean::kLeft);
+}
+
+// A paragraph's lines are placed as those of a text are.
 void FieldPlacer::PrintParagraph(const Field& field, const ParagraphRef& paragraph) {
   const auto width = static_cast<size_t>(field.grid.width);
   const size_t capacity = field.xml && width != 0 ? width : kMaxParagraphLine;
-  for (const std::string& line :
-       layout_.tax_return.paragraphs.Lines(paragraph.keyword, paragraph.instance)) {
-    Field placed = field;
-    FieldValue value = {.text = line.substr(0, capacity)};
-    if (form_.title_in_stored_map) value.text = ConvertANSI2OEM(value.text);
-    if (!field.xml) {
-      value.limit = TrimmedLength(value.text, width);
-      Align(value, field.grid, Lean::kLeft);
-      if (form_.is_statement()) PrefixMarker(form_.desc, value, placed.grid);
-    }
-    Write(placed, value);
-    if (layout_.pages.full()) break;
+  const std::span<const std::string> stored =
+      layout_.tax_return.paragraphs.Lines(paragraph.keyword, paragraph.instance);
+  std::vector<std::string> lines(stored.begin(), stored.end());
+  for (std::string& line : lines) {
+    line.resize(std::min(line.size(), capacity));
+    if (form_.title_in_stored_map) line = ConvertANSI2OEM(line);
   }
+  PlaceLines(field, std::move(lines), kParagraphLines);
+}
+
+// Whatever the field's type, a paragraph's line ends at the field's width, and on a grid without
+// the blanks at its end.
+void FieldPlacer::ShapeParagraphLine(Field& field, FieldValue& value) const {
+  if (field.xml) return CutToWidth(layout_, value, field.grid.width);
+  value.limit = TrimmedLength(value.text, static_cast<size_t>(field.grid.width));
+  Align(value, field.grid, Lean::kLeft);
+  if (form_.is_statement()) PrefixMarker(form_.desc, value, field.grid);
 }
 
 void FieldPlacer::Write(const Field& field, const FieldValue& value) {
