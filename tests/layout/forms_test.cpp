@@ -107,12 +107,21 @@ class LetterFileTest : public LayoutTest {
 };
 
 TEST_F(LetterFileTest, LinesAreMadeSafeAndALastLineMayOpenAPage) {
-  LoadLetter("a {b}\t~Z\r\n" + std::string(509, 'x') + "y\n\f");
+  LoadLetter("a {b}\t~Z\r\n" + std::string(509, 'x') + "y\nz\f");
   ASSERT_THAT(FormCodes(), ElementsAre("L13", "L13", "F10"));
   EXPECT_THAT(Values(0),
               ElementsAre("a {OpenCurly}b{CloseCurly} ~=Z", std::string(509, 'x'), "y", Footer()));
   EXPECT_THAT(Phrases(0)[3], ::testing::StartsWith("~DD150,450,1,7800,1,0,0,C   9.0~DT"));
-  EXPECT_THAT(Values(1), ElementsAre("", Footer()));
+  EXPECT_THAT(Values(1), ElementsAre("z", Footer()));
+}
+
+// Print files end their last page with a form feed, which then opens no page of its own.
+TEST_F(LetterFileTest, AFormFeedThatEndsTheFileOpensNoPage) {
+  for (const std::string_view end : {"\f", "\f\n", "\f\r\n"}) {
+    LoadLetter("a\n\f\nb\n" + std::string(end));
+    EXPECT_THAT(FormCodes(), ElementsAre("L13", "L13", "F10")) << end.size();
+    EXPECT_THAT(Values(1), ElementsAre("", "b", Footer())) << end.size();
+  }
 }
 
 TEST_F(LetterFileTest, AFullPageBreaksByItself) {

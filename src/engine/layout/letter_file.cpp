@@ -107,16 +107,20 @@ void EndGridLetterPage(Layout& layout) {
   const Size& page = layout.tax_return.page_size;
   std::string phrases;
   int y = kTop;
+  bool holds_line = false;
   for (std::string_view rest = AsText(content); !rest.empty() && !layout.pages.full();) {
     const Line line = Printable(TakeFileLine(rest));
     y += kLineHeight;
     if (line.opens_page || y > page.height - kBottomMargin) {
       WritePage(layout, std::exchange(phrases, {}));
       y = kTop;
+      holds_line = false;
     }
     WriteDataFieldPhrase(phrases, layout.form.desc, LineField(page, y), line.text);
+    // A form feed with nothing in front of it only ends the page before.
+    holds_line = holds_line || !line.opens_page || !line.text.empty();
   }
-  WritePage(layout, std::move(phrases));
+  if (holds_line) WritePage(layout, std::move(phrases));
 }
 
 }  // namespace quillforge

@@ -12,7 +12,8 @@ namespace quillforge {
 // record is taken from the queue only when the file opens.
 bool OpenUserLetterFile(Layout& layout, QueueReader& queue);
 
-// Lays the open file out and closes it. An empty file gives no page.
+// Lays the open file out and closes it. An empty file gives no page, nor does the form feed that
+// ends a file.
 void EndGridLetterPage(Layout& layout);
 
 }  // namespace quillforge
