@@ -205,5 +205,25 @@ TEST_F(Documents, DropTheRecordOfAnotherPreparer) {
   EXPECT_EQ(sequence.agent_code, "NOAGT");
 }
 
+// Map Z, after the preparer's map, cannot be read: the record of the same preparer fails, and that
+// of another is left out as if nothing had gone wrong.
+TEST_F(Documents, ADroppedRecordIsNoFailure) {
+  using sample::map::Field, sample::map::Page;
+  MapFileWriter file;
+  file.Setting("MapList", "{M}{Z}")
+      .AddPage("M", {"A01", "", {Page("A01", "", {Field(1, "NoPrep")})}});
+  AddNamingMap(file, "Z");
+  Bytes bytes = file.Build();
+  bytes.resize(bytes.size() - 3);
+  folder_.Write("zq1weq23", bytes);
+  const Bytes queue = QueueWriter().StartForm("A01").Text(1, "Q13").Finish();
+
+  RecordSequence same = {.agent_code = "Q13"};
+  EXPECT_EQ(GetXMLRecordTP1(queue, {kQuebec}, same).error, MapError::kFileDamaged);
+  RecordSequence other = {.agent_code = "Q12"};
+  EXPECT_THAT(GetXMLRecordTP1(queue, {kQuebec}, other), FieldsAre("", MapError::kNone));
+  EXPECT_EQ(other.agent_code, "");
+}
+
 }  // namespace
 }  // namespace quillforge

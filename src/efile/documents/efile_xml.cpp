@@ -93,10 +93,11 @@ XmlText WriteRecord(DocumentMaps maps, DocumentType type, const BodyPlan& plan,
   const ExpandedList body =
       ExpandMappingList(list, [&](std::string_view name) { return maps.RunMap(name); });
 
+  // The record of another preparer is left out, and what its maps met with goes with it.
   const std::string preparer = PreparerIn(body.first_map, type);
   if (!sequence.agent_code.empty() && sequence.agent_code != preparer) {
     sequence.agent_code.clear();
-    return {.error = maps.error()};
+    return {};
   }
   sequence.agent_code = preparer.empty() ? "NOAGT" : preparer;
 
