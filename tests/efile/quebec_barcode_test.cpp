@@ -164,12 +164,18 @@ class QuebecBarcodes : public testing::Test {
     return lines;
   }
 
-  // What a scanner reads from chunk `chunk` of the list, drawn as a picture.
-  std::optional<test::ScannedSymbol> ScanChunk(int chunk) {
+  // Chunk `chunk` of the list, drawn as a picture in `modules` or in a size of the kit's choice.
+  std::optional<test::GreyPicture> DrawChunk(int chunk, int modules = 0) {
     std::optional<MemoryImage> picture;
     const SymbolOutput output = {.picture = &picture, .area = {.right = 400, .bottom = 400}};
-    if (barcode_.OutputBC_TPF1U_COR17U(output, chunk, 0) != TaxBC_OK || !picture) return {};
-    return test::GreyPicture::OfBitmapFile(MemoryImage::FindFile(picture->name())).Scan();
+    if (barcode_.OutputBC_TPF1U_COR17U(output, chunk, modules) != TaxBC_OK || !picture) return {};
+    return test::GreyPicture::OfBitmapFile(MemoryImage::FindFile(picture->name()));
+  }
+
+  // What a scanner reads from it.
+  std::optional<test::ScannedSymbol> ScanChunk(int chunk) {
+    const std::optional<test::GreyPicture> picture = DrawChunk(chunk);
+    return picture ? picture->Scan() : std::nullopt;
   }
 
   std::string CompactTP1() const {
@@ -294,6 +300,40 @@ TEST_F(QuebecBarcodes, OwnChunksScanBackToTheWholeDocument) {
   EXPECT_EQ(joined, compact);
   EXPECT_EQ(barcode_.OutputBC_TPF1U_COR17U({}, 0, 0), TaxBC_Other_Error);
   EXPECT_EQ(barcode_.OutputBC_TPF1U_COR17U({}, 9, 0), TaxBC_Other_Error);
+}
+
+// The modules across a square Data Matrix symbol: its top row alternates dark and light from the
+// left, over data regions of an even width.
+int ModulesAcross(const test::GreyPicture& picture) {
+  const Rect ink = picture.Ink();
+  int dark_runs = 0;
+  for (int x = ink.left, dark = 0; x < ink.right; ++x) {
+    const int now = picture.pixels[ink.top * picture.size.width + x] < 0x80;
+    dark_runs += now > dark;
+    dark = now;
+  }
+  return 2 * dark_runs;
+}
+
+// Up to 2020 the chunks are drawn in 120 modules, which a full chunk of mixed-case names exceeds.
+TEST_F(QuebecBarcodes, AChunkThatItsSizeCannotHoldTakesTheNextThatCan) {
+  g_iTaxYear = 2020;
+  sample::TP1MapFile(2020).Install(folder_.path(), TaxType::kT1, FilingAuthority::kQuebec, 2020);
+  owner_.queue = TP1Queue(20);
+  ASSERT_EQ(barcode_.GetChunkCount_TPF1U(), 2);
+  const struct {
+    int chunk;
+    int modules;
+    int drawn;
+  } cases[] = {{1, 120, 132}, {1, 100, 132}, {1, 144, 144}, {1, 0, 132}, {2, 120, 120}};
+  for (const auto& c : cases) {
+    const std::optional<test::GreyPicture> picture = DrawChunk(c.chunk, c.modules);
+    ASSERT_TRUE(picture) << c.chunk << " " << c.modules;
+    EXPECT_EQ(ModulesAcross(*picture), c.drawn) << c.chunk << " " << c.modules;
+    const std::optional<test::ScannedSymbol> symbol = picture->Scan();
+    ASSERT_TRUE(symbol);
+    EXPECT_THAT(symbol->data, StartsWith(c.chunk == 1 ? "ARQA102800401150" : "ARQA10280040"));
+  }
 }
 
 TEST_F(QuebecBarcodes, CO17ChunksScanBackToTheRequestWithItsValues) {

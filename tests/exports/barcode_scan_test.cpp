@@ -10,6 +10,7 @@
 #include "efile/barcode/template_expansion.h"
 #include "foundation/queue/paragraph_map.h"
 #include "platform/ascii.h"
+#include "sample/quebec_maps.h"
 #include "sample/return/sample_forms.h"
 #include "tests/exports/returns.h"
 #include "tests/support/pdf_file.h"
@@ -92,18 +93,22 @@ std::string ExpandedTemplate(const SampleCall& call) {
   return output;
 }
 
-// The chunks joined, once their headers have been checked.
-std::string JoinChunks(std::vector<ScannedSymbol> chunks) {
+// The chunks of a return of `year` joined, once their headers have been checked. Up to 2020 the
+// numbers have two digits.
+std::string JoinChunks(std::vector<ScannedSymbol> chunks, int year = sample::kSampleYear) {
   constexpr size_t kNumberAt = 34;
-  std::ranges::sort(chunks, {},
-                    [](const ScannedSymbol& chunk) { return chunk.data.substr(kNumberAt, 3); });
-  const std::string total = fmt::format("{:03}", chunks.size());
+  const bool two_digits = year <= 2020;
+  std::ranges::sort(chunks, {}, [&](const ScannedSymbol& chunk) {
+    return chunk.data.substr(kNumberAt, two_digits ? 2 : 3);
+  });
   std::string joined;
   for (size_t i = 0; i < chunks.size(); ++i) {
     const std::string_view chunk = chunks[i].data;
     const std::string_view piece = chunk.substr(kChunkHeaderSize);
     const std::string header =
-        fmt::format("ARQA14280040{:04}01046454286       {:03}{}", piece.size(), i + 1, total);
+        fmt::format("ARQA1{}280040{:04}01046454286       ", year % 10, piece.size()) +
+        (two_digits ? fmt::format("{:02}{:02}  ", i + 1, chunks.size())
+                    : fmt::format("{:03}{:03}", i + 1, chunks.size()));
     if (chunk.substr(0, kChunkHeaderSize) != header) return "bad header: " + std::string(chunk);
     joined += piece;
   }
@@ -178,6 +183,56 @@ TEST(BarcodeScan, PrintedPagesGiveBackTheSame) {
   const std::vector<PrintedJob> jobs = server.Jobs();
   ASSERT_THAT(jobs, SizeIs(1));
   ExpectSampleBarcodes(call, PdfFile(ReadFile(jobs[0].pdf_path)));
+}
+
+// Up to 2020 a chunk is cut shorter but drawn in 120 modules, which a full chunk of these figures
+// does not fit: the names of charities mix the cases. It takes the next size, in the same box.
+TEST(BarcodeScan, EveryTP1ChunkOf2020ScansBackFromThePdfAndFromPaper) {
+  constexpr int kYear = 2020;
+  constexpr std::string_view kCharities[] = {"Abri Jeune-Pousse", "Soupe Pop de Hull",
+                                             "Maison Kinami (Aylmer)", "Club des 4-H de l'Ile"};
+  constexpr int kGifts = 64;
+  const TempFolder folder;
+  sample::DataFiles files{.folder = folder.path()};
+  for (const sample::SampleForm* form :
+       {&sample::kQuebecFiguresForm, &sample::kFirstChunksForm, &sample::kMoreChunksForm}) {
+    form->define(files);
+  }
+  files.forms.Install(folder.path(), TaxType::kT1, kYear);
+  sample::TP1MapFile(kYear).Install(folder.path(), TaxType::kT1, FilingAuthority::kQuebec, kYear);
+
+  using namespace sample::tp1;
+  sample::QueueWriter queue;
+  queue.StartForm(kForm).Text(kLastName, "C\x93t\x82").Cents(kBusinessIncome, -10000);
+  queue.OpenTable(kGiftTable);
+  for (int gift = 0; gift < kGifts; ++gift) {
+    queue.Text(kCharity, kCharities[gift % 4]).Cents(kGift, 1000 + 37 * gift);
+  }
+  queue.CloseTable().EndForm();
+  for (const char* code : {"K99", "K98"}) queue.StartForm(code).EndForm();
+  sample::HostCall call = {
+      .buffers = {.queue = queue.Finish()}, .data_folder = folder.path(), .year = kYear};
+
+  const std::string pdf = sample::CallGetPDF(call).bytes;
+  const std::vector<int> pages = PagesWith(PdfFile(pdf).PageTexts(), "TP-1 barcodes");
+  ASSERT_THAT(pages, SizeIs(2));
+  const PrintServer server;
+  for (const int page : pages) call.page_indexes.push_back(page - 1);
+  ASSERT_EQ(sample::CallPrint(call, PrintServer::kPrinter), QUILLFORGE_OK);
+  const std::vector<PrintedJob> jobs = server.Jobs();
+  ASSERT_THAT(jobs, SizeIs(1));
+
+  for (const auto& [bytes, on_pages] :
+       {std::pair{pdf, pages}, std::pair{ReadFile(jobs[0].pdf_path), std::vector{1, 2}}}) {
+    const std::vector<ScannedSymbol> chunks = ScanPages(PdfFile(bytes), on_pages);
+    EXPECT_THAT(chunks, SizeIs(testing::Gt(4)));
+    const std::string xml = JoinChunks(chunks, kYear);
+    const TempFolder scratch;
+    EXPECT_EQ(Query(scratch, xml,
+                    "concat(//Identité/TP1, '|', count(//Don), '|', //Don[63]/Organisme, '|', "
+                    "//Don[63]/Montant)"),
+              "Côté|64|Maison Kinami (Aylmer)|32.94");
+  }
 }
 
 }  // namespace

@@ -61,6 +61,18 @@ struct CutRule {
   ChunkHeader header;
 };
 
+// A chunk that the size of its form cannot hold takes the next square size that can, in the same
+// box. Its modules are smaller, but a chunk left out would leave some of the return unread.
+KitError CreateChunkSymbol(BarcodeKit& kit, std::string_view chunk, int modules) {
+  KitError error = CreateDataMatrix(kit, chunk, modules, SymbolRotation::kNone);
+  for (int size = DataMatrixSizeIndex(modules);
+       error == KitError::kDoesNotFit && size > 0 && size < kDataMatrixSizeCount;) {
+    kit.BCSet_DM_Size(++size);
+    error = kit.BCCreate();
+  }
+  return error;
+}
+
 Chunks Cut(std::string_view text, const CutRule& rule, std::string_view number, int tax_year) {
   if (text.empty()) return {.result = TaxBC_No_ClientData};
   if (text.size() > rule.piece * rule.most_chunks) return {.result = TaxBC_Rec_Too_Long};
@@ -168,8 +180,7 @@ eTaxBCErr_t TaxBarcode::OutputBC_TPF1U_COR17U(const SymbolOutput& output, int ch
   kit_.BCSetBCType(Symbology::kDataMatrix);
   kit_.BCSetColorBC(kRgbBlack);
   kit_.BCSetBkMode(BackgroundMode::kTransparent);
-  if (const KitError error =
-          CreateDataMatrix(kit_, chunks[chunk - 1], modules, SymbolRotation::kNone);
+  if (const KitError error = CreateChunkSymbol(kit_, chunks[chunk - 1], modules);
       error != KitError::kNone) {
     return KitFailure("OutputBC_TPF1U_COR17U", error);
   }

@@ -18,6 +18,7 @@ constexpr size_t kMaxFileIdLength = 10;
 
 constexpr std::array kDataMatrixSides = {10, 12, 14, 16, 18, 20, 22, 24, 26,  32,  36,  40,
                                          44, 48, 52, 64, 72, 80, 88, 96, 104, 120, 132, 144};
+static_assert(kDataMatrixSides.size() == kDataMatrixSizeCount);
 
 struct DeleteSymbol {
   void operator()(zint_symbol* symbol) const { ZBarcode_Delete(symbol); }

@@ -88,6 +88,9 @@ class BarcodeKit {
   std::optional<ModuleGrid> symbol_;
 };
 
+// The square Data Matrix sizes are numbered from 1, from the smallest.
+inline constexpr int kDataMatrixSizeCount = 24;
+
 // The smallest size with a side of at least `modules`, or else the largest; 0 for 0 or less.
 int DataMatrixSizeIndex(int modules);
 int QrCodeVersion(int modules);
