@@ -1,5 +1,4 @@
-// Measures the exports against their targets. The report goes to standard error, because the
-// library names each forms file that it opens on standard output.
+// Measures the exports against their targets. The report goes to standard error.
 //
 //   bench [options of Google Benchmark]
 //   bench --once WAY PAGES [FILE]    one call, for a profiler; FILE receives the document

@@ -157,10 +157,12 @@ class QuebecBarcodes : public testing::Test {
         test::kFakeAuthorityRecordName)();
   }
 
-  // What the barcode object reported, without the map file's own reports.
+  // What the barcode object reported, without the data files' own reports and names.
   std::vector<std::string> BarcodeLines() const {
     std::vector<std::string> lines = trace_.lines();
-    std::erase_if(lines, [](const std::string& line) { return line.starts_with("cPrtEnum"); });
+    std::erase_if(lines, [&](const std::string& line) {
+      return line.starts_with("cPrtEnum") || line.starts_with(folder_.path());
+    });
     return lines;
   }
 

@@ -209,13 +209,14 @@ TEST(LayoutReader, DumpsASection) {
   form.head.Text({.x = 1, .y = 2, .text = "100%s", .font = Font('H', 0), .macro = 26});
   const CFormRdr reader(form.LayoutItem());
 
-  testing::internal::CaptureStdout();
+  const test::TraceCapture trace;
   reader.OpenSection(SectionType::kPageHead, 0)->Dump(10);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Draw Box, x=1, y=12, w=3, h=4, t=-5, c=6,fc=7\n"
-            "Draw VLine, x=1, y=12, l=3, t=4, c=5\n"
-            "Draw Graphic x=1 y=12 w=3, h=4, file=\"/FD\"\n"
-            "Draw Text x=1 y=12 f=H   0.0 ,ldr=0 just=0 col=0 macro=26, param1=0 \"100%s\"\n");
+  EXPECT_THAT(trace.lines(),
+              ElementsAre("Draw Box, x=1, y=12, w=3, h=4, t=-5, c=6,fc=7\n",
+                          "Draw VLine, x=1, y=12, l=3, t=4, c=5\n",
+                          "Draw Graphic x=1 y=12 w=3, h=4, file=\"/FD\"\n",
+                          "Draw Text x=1 y=12 f=H   0.0 ,ldr=0 just=0 col=0 macro=26, "
+                          "param1=0 \"100%s\"\n"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace quillforge {
 namespace {
 
 using enum CatalogItemType;
+using testing::ElementsAre;
 using enum DrillCatalogue::FindResult;
 
 class DrillCatalogueTest : public test::DataFolderTest {
@@ -51,18 +52,18 @@ TEST_F(DrillCatalogueTest, WritesTheStoredFormatAndExtendsIt) {
 
 TEST_F(DrillCatalogueTest, RefusesToWriteOutOfOrder) {
   ASSERT_TRUE(catalogue_.Open(path_, kOpenTruncate).ok());
-  testing::internal::CaptureStdout();
+  const test::TraceCapture trace;
   EXPECT_FALSE(catalogue_.WriteSet(AsBytes("x")) || catalogue_.EndSet());
   EXPECT_TRUE(catalogue_.BeginSet(kCalc, "AAAA"));
   EXPECT_FALSE(catalogue_.BeginSet(kDrillDown, "BBBB"));
   EXPECT_TRUE(catalogue_.EndSet() && catalogue_.Commit());
   EXPECT_FALSE(catalogue_.Commit() || catalogue_.BeginSet(kCalc, "CCCC"));
-  EXPECT_EQ(
-      testing::internal::GetCapturedStdout(),
-      "Error write to set but no set identifier\n"
-      "Error EndSet called but no current set\n"
-      "Error create new set item type drilldown, ident BBBB before EndSet previous one (AAAA)\n"
-      "Error connot create new set CCCC, catalogue is commmited\n");
+  EXPECT_THAT(trace.lines(),
+              ElementsAre("Error write to set but no set identifier\n",
+                          "Error EndSet called but no current set\n",
+                          "Error create new set item type drilldown, ident BBBB before EndSet "
+                          "previous one (AAAA)\n",
+                          "Error connot create new set CCCC, catalogue is commmited\n"));
 }
 
 TEST_F(DrillCatalogueTest, TellsWhyItCannotOpen) {

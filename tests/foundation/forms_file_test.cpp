@@ -52,10 +52,10 @@ TEST_F(FormsFileTest, AFileOfVersionZeroOpensButAnswersZero) {
 TEST_F(FormsFileTest, NamesTheFileThatItOpens) {
   const std::string french = folder_.Write("ZQ1WFO23.F", literal_);
   const std::string other = folder_.Write("other.E", literal_);
-  testing::internal::CaptureStdout();
+  const test::TraceCapture trace;
   EXPECT_EQ(CFormsFile().Open(TaxType::kT1, 2023, 'F'), 1532);
   EXPECT_EQ(CFormsFile().Open(TaxType::kT1, 2023, 'E', folder_.PathOf("other")), 1532);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), french + "\n" + other + "\n");
+  EXPECT_EQ(trace.lines(), (std::vector{french + "\n", other + "\n"}));
 }
 
 TEST_F(FormsFileTest, ADamagedFileFailsTheOpenAndIsClosed) {

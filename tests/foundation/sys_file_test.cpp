@@ -114,7 +114,7 @@ TEST_F(SysFileTest, TheWriterCreatesAndUpdates) {
 }
 
 TEST_F(SysFileTest, TheWriterReportsItsErrors) {
-  testing::internal::CaptureStdout();
+  const test::TraceCapture trace;
   SysFileOut nowhere(folder_.PathOf("absent/file"), "T2QX", 1);
   SysFileOut writer(folder_.PathOf("a_long_file_name"), "T2QX", 1);
   EXPECT_TRUE(writer.BeginSection(4));
@@ -122,13 +122,12 @@ TEST_F(SysFileTest, TheWriterReportsItsErrors) {
   EXPECT_FALSE(writer.BeginSection(-1));
   EXPECT_FALSE(writer.BeginSection(1000));
   EXPECT_FALSE(writer.WriteSection(Bytes{1}));
-  const std::string output = testing::internal::GetCapturedStdout();
   for (const char* message :
        {"*\n*Got err 1801, ErrObject = 1, ErrType =2, /",
         "1802, ErrObject = 64, ErrType =4, ng_file_name\n*", "1804, ErrObject = 64, ErrType =4,",
         "1803, ErrObject = 64, ErrType =-1,", "1803, ErrObject = 64, ErrType =1000,",
         "1806, ErrObject = 64, ErrType =0,"}) {
-    EXPECT_THAT(output, HasSubstr(message));
+    EXPECT_THAT(trace.lines(), testing::Contains(HasSubstr(message)));
   }
 }
 

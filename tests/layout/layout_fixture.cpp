@@ -61,6 +61,8 @@ Texts LayoutTest::Errors() const {
   std::erase(errors, "Could not read sort list");
   // Nor the Quebec map file, which a return needs only for its Quebec barcodes.
   std::erase(errors, "TaxBarcode:Init_TPF1U fail [2001]");
+  // Nor the name of each forms file as it is opened.
+  std::erase_if(errors, [&](const std::string& line) { return line.starts_with(folder.path()); });
   return errors;
 }
 

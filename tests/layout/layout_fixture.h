@@ -49,8 +49,8 @@ class LayoutTest : public ::testing::Test {
   Texts FormCodes() const;
   const PageTable& pages() const { return tax_return->pages(); }
 
-  // What was reported, but for the missing sort list and Quebec map file that most tests do
-  // without.
+  // What was reported, but for the names of the opened forms files and for the missing sort list
+  // and Quebec map file that most tests do without.
   Texts Errors() const;
 
   TempFolder folder;

@@ -57,9 +57,9 @@ TEST_F(Script, Computes) {
 }
 
 TEST_F(Script, DivisionByZeroIsPlainToSee) {
-  ::testing::internal::CaptureStdout();
+  const TraceCapture trace;
   Print("%( 1 / 0 )");
-  EXPECT_THAT(::testing::internal::GetCapturedStdout(), HasSubstr("Divide by zero error"));
+  EXPECT_THAT(trace.lines(), Contains("\n************ Divide by zero error********\n\n"));
   EXPECT_EQ(Text(), "99,999,999,999.00");
 }
 
@@ -170,6 +170,13 @@ TEST(StackMachine, NeverLeavesItsProgramOrItsStack) {
   EXPECT_EQ(Interpret(Program{{kLiteral, 2}, {kAdd}}), std::nullopt);
   EXPECT_EQ(Interpret(Program(28, {kLiteral, 2})), 2);
   EXPECT_EQ(Interpret(Program(29, {kLiteral, 2})), std::nullopt);
+}
+
+TEST(StackMachine, ReportsAnUnknownOperationAndSkipsIt) {
+  const TraceCapture trace;
+  const Instruction program[] = {{Operation::kLiteral, 2}, {Operation{7}}, {Operation::kNegate}};
+  EXPECT_EQ(Interpret(program), -2);
+  EXPECT_THAT(trace.lines(), ElementsAre("Bad value of is =1 i.a = 7 in interpret\n"));
 }
 
 }  // namespace

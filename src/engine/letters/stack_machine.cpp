@@ -1,12 +1,10 @@
 #include "engine/letters/stack_machine.h"
 
-#include <fmt/printf.h>
-
 #include <cmath>
 #include <cstddef>
 #include <vector>
 
-#include "platform/os/console.h"
+#include "foundation/diagnostics.h"
 
 namespace quillforge {
 namespace {
@@ -21,7 +19,7 @@ constexpr double kQuotientOfZero = 99'999'999'999;
 
 double Divide(double dividend, double divisor) {
   if (divisor != 0) return dividend / divisor;
-  WriteStandardOutput("\n************ Divide by zero error********\n\n");
+  DebugTrace("\n************ Divide by zero error********\n\n");
   return kQuotientOfZero;
 }
 
@@ -58,8 +56,8 @@ bool Apply(Operation operation, std::vector<double>& stack) {
     stack.back() = known.apply(stack.back(), b);
     return true;
   }
-  WriteStandardOutput(fmt::sprintf("Bad value of is =%d i.a = %d in interpret\n", stack.size(),
-                                   static_cast<int>(operation)));
+  DebugTrace("Bad value of is =%d i.a = %d in interpret\n", stack.size(),
+             static_cast<int>(operation));
   return true;
 }
 

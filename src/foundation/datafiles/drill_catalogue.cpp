@@ -10,6 +10,7 @@
 
 #include "foundation/byte_writer.h"
 #include "foundation/datafiles/sys_file.h"
+#include "foundation/diagnostics.h"
 #include "foundation/settings.h"
 #include "platform/geometry.h"
 #include "platform/os/console.h"
@@ -28,7 +29,7 @@ DrillCatalogue::OpenResult SystemFailure(int error) {
 
 // Returns false, for the caller to pass on.
 bool Refuse(std::string_view message) {
-  WriteStandardOutput(message);
+  DebugTrace(message);
   return false;
 }
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "foundation/byte_reader.h"
+#include "foundation/diagnostics.h"
 #include "foundation/forms/definition_item.h"
 #include "foundation/forms/form_code.h"
 #include "foundation/settings.h"
 #include "platform/ascii.h"
-#include "platform/os/console.h"
 
 namespace quillforge {
 namespace {
@@ -33,7 +33,7 @@ int CompareFormsKey(std::string_view key, const IndexEntry& entry) {
 int CFormsFile::Open(TaxType type, int year, char language_letter, std::string_view path) {
   std::string name = path.empty() ? FormsFilePath(type, year) : std::string(path);
   if (IsOneOf(language_letter, "EF")) name += {'.', language_letter};
-  WriteStandardOutput(name + '\n');
+  DebugTrace(name + '\n');
   file_ = KeyedFile::Load(File(name, KeyedFile::kOpenFlags), kHeaderSize, CompareFormsKey);
   return static_cast<int>(GetVersion());
 }

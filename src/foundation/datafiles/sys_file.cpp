@@ -8,8 +8,8 @@
 
 #include "foundation/byte_reader.h"
 #include "foundation/byte_writer.h"
+#include "foundation/diagnostics.h"
 #include "platform/geometry.h"
-#include "platform/os/console.h"
 
 namespace quillforge {
 namespace {
@@ -181,9 +181,8 @@ bool SysFileOut::Report(Code code, int section) const {
 
 void ReportSysFileError(const SysFileError& error) {
   const std::string rule(41, '*');
-  WriteStandardOutput(
-      fmt::format("\n{0}\n{0}\n*Got err {1}, ErrObject = {2}, ErrType ={3}, {4}\n{0}\n{0}\n", rule,
-                  static_cast<int>(error.code), error.object, error.type, error.name));
+  DebugTrace(fmt::format("\n{0}\n{0}\n*Got err {1}, ErrObject = {2}, ErrType ={3}, {4}\n{0}\n{0}\n",
+                         rule, static_cast<int>(error.code), error.object, error.type, error.name));
 }
 
 File SysCreateFile(std::string_view path) {

@@ -1,9 +1,7 @@
 #include "pages/formdef/element_runs.h"
 
-#include <fmt/printf.h>
-
+#include "foundation/diagnostics.h"
 #include "foundation/settings.h"
-#include "platform/os/console.h"
 
 namespace quillforge {
 namespace {
@@ -133,9 +131,8 @@ void CElemRunRdr::DumpRuns() {
   int index = 0;
   for (auto elements = FirstRun(); elements; elements = NextRun()) {
     const ElemRun& run = elements->run();
-    WriteStandardOutput(fmt::sprintf(
-        "Homogeneous elem run %d  elem type = %d elem struct size=%d  elem count = %d\n", index++,
-        static_cast<uint32_t>(run.type), run.element_size, run.count));
+    DebugTrace("Homogeneous elem run %d  elem type = %d elem struct size=%d  elem count = %d\n",
+               index++, static_cast<uint32_t>(run.type), run.element_size, run.count);
   }
 }
 

@@ -1,11 +1,9 @@
 #include "pages/formdef/layout_reader.h"
 
-#include <fmt/printf.h>
-
 #include <utility>
 
 #include "foundation/byte_reader.h"
-#include "platform/os/console.h"
+#include "foundation/diagnostics.h"
 
 namespace quillforge {
 
@@ -13,11 +11,11 @@ CFormSectRdr::CFormSectRdr(ByteView item, SectionRef ref)
     : ref_(ref), section_(Clip(item, ref.offset, ref.length)) {}
 
 void CFormSectRdr::Dump(int y_offset) const {
-  Draw([&](const FormElem& element) { WriteStandardOutput(TraceLine(element, y_offset)); });
+  Draw([&](const FormElem& element) { DebugTrace(TraceLine(element, y_offset)); });
 }
 
 void CFormSectRdr::PrintRef() const {
-  WriteStandardOutput(fmt::sprintf("Section offset=%d, length = %d\n", ref_.offset, ref_.length));
+  DebugTrace("Section offset=%d, length = %d\n", ref_.offset, ref_.length);
 }
 
 CFormRdr::CFormRdr(Bytes item) : item_(std::move(item)), parsed_(ParseLayoutItem(item_)) {}

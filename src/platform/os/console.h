@@ -1,4 +1,4 @@
-// Text for the host's standard streams, and the system's words for an error.
+// Text for the host's standard error, and the system's words for an error.
 
 #pragma once
 
@@ -7,8 +7,8 @@
 
 namespace quillforge {
 
-// The text goes out as it is: no line end is added.
-void WriteStandardOutput(std::string_view text);
+// The text goes out as it is: no line end is added. Nothing of ours goes to standard output, which
+// belongs to the host.
 void WriteStandardError(std::string_view text);
 
 // The text of an errno value, in English whatever the host's locale.
