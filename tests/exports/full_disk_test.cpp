@@ -39,6 +39,7 @@ struct Replacement {
 };
 
 TEST(FullDisk, WritePDFFailsAndLeavesTheEarlierFileAsItWas) {
+  if (const auto& why = WhyNoSmallDisk()) GTEST_SKIP() << *why;
   const PlainCall call({"C01", "C02"});
   const auto outcome = OnSmallDisk<Replacement>(kDiskSize, [&](const std::string& disk) {
     Replacement outcome;
@@ -73,6 +74,7 @@ struct InMemory {
 // A return's pages wait in memory, and a print job goes to the server as it is made, so a full
 // temporary folder changes nothing.
 TEST(FullDisk, DocumentsInMemoryNeedNoTemporaryFile) {
+  if (const auto& why = WhyNoSmallDisk()) GTEST_SKIP() << *why;
   const PrintServer server;
   SampleCall call;
   call.page_indexes = {0};

@@ -23,7 +23,6 @@ using sample::CallGetPDF;
 using sample::CallGetSVGPages;
 using sample::CallPrint;
 
-// scripts/install-packages generates it.
 constexpr char kFrenchLocale[] = "fr_CA.UTF-8";
 
 struct Output {
@@ -81,7 +80,9 @@ int64_t CurrentMinute() { return std::time(nullptr) / 60; }
 
 TEST(HostLocale, AFrenchLocaleChangesNoByte) {
   const locale_t installed = newlocale(LC_ALL_MASK, kFrenchLocale, nullptr);
-  ASSERT_NE(installed, nullptr) << kFrenchLocale << " is not installed";
+  if (installed == nullptr) {
+    GTEST_SKIP() << kFrenchLocale << " is not installed: scripts/install-packages generates it";
+  }
   freelocale(installed);
   const PrintServer server;
   for (const Language language : {Language::kEnglish, Language::kFrench}) {

@@ -174,6 +174,7 @@ struct FullDiskOutcome {
 
 // A write that finds no room fails, and the file still describes what it held before.
 TEST(ContainerFileOnAFullDisk, RefusesWritesAndKeepsEverySection) {
+  if (const auto& why = test::WhyNoSmallDisk()) GTEST_SKIP() << *why;
   const auto outcome =
       test::OnSmallDisk<FullDiskOutcome>(size_t{128} << 10, [](const std::string& disk) {
         FullDiskOutcome outcome;

@@ -42,6 +42,7 @@ TEST_F(TempFormsFileTest, OnDiskAPageIsCompressedAndTheFileHasNoName) {
 }
 
 TEST_F(TempFormsFileTest, OnAFullDiskAPageIsRefused) {
+  if (const auto& why = WhyNoSmallDisk()) GTEST_SKIP() << *why;
   const auto stored = OnSmallDisk<Result>(size_t{64} << 10, [&](const std::string& disk) {
     const ScopedVariable temporary_folder("TMPDIR", disk);
     CTaxRetTemp file(TaxType::kT1, 2023, /*on_disk=*/true);

@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "tests/support/child_process.h"
 #include "tests/support/files.h"
@@ -26,33 +28,59 @@ bool WriteSystemFile(const char* path, const std::string& text) {
   return written;
 }
 
-// Root may take a mount namespace of its own; anybody else first takes a user namespace, in which
-// they keep their ids.
-bool EnterMountNamespace() {
-  if (unshare(CLONE_NEWNS) == 0) return true;
-  const uid_t user = geteuid();
-  const gid_t group = getegid();
-  return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 &&
-         WriteSystemFile("/proc/self/setgroups", "deny") &&
-         WriteSystemFile("/proc/self/uid_map", fmt::format("{0} {0} 1", user)) &&
-         WriteSystemFile("/proc/self/gid_map", fmt::format("{0} {0} 1", group));
+std::string Failure(std::string_view step) {
+  return fmt::format("{}: {}", step, std::strerror(errno));
 }
 
-// A private tree keeps the new mount from showing in the parent's namespace.
-bool MountSmallDisk(const std::string& folder, size_t size) {
-  return EnterMountNamespace() && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-         mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
-               fmt::format("size={},mode=700", size).c_str()) == 0;
+// Root may take a mount namespace of its own; anybody else first takes a user namespace, in which
+// they keep their ids.
+std::optional<std::string> EnterMountNamespace() {
+  if (unshare(CLONE_NEWNS) == 0) return std::nullopt;
+  const uid_t user = geteuid();
+  const gid_t group = getegid();
+  if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return Failure("no mount namespace");
+  if (!WriteSystemFile("/proc/self/setgroups", "deny") ||
+      !WriteSystemFile("/proc/self/uid_map", fmt::format("{0} {0} 1", user)) ||
+      !WriteSystemFile("/proc/self/gid_map", fmt::format("{0} {0} 1", group))) {
+    return Failure("no ids in a user namespace");
+  }
+  return std::nullopt;
+}
+
+// Nothing when the disk is mounted; otherwise what failed. A private tree keeps the new mount
+// from showing in the parent's namespace.
+std::optional<std::string> MountSmallDisk(const std::string& folder, size_t size) {
+  if (auto failure = EnterMountNamespace()) return failure;
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+    return Failure("no private mount tree");
+  }
+  if (mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
+            fmt::format("size={},mode=700", size).c_str()) != 0) {
+    return Failure("no tmpfs");
+  }
+  return std::nullopt;
 }
 
 }  // namespace
+
+const std::optional<std::string>& WhyNoSmallDisk() {
+  static const std::optional<std::string> kReason = []() -> std::optional<std::string> {
+    const TempFolder folder;
+    const std::optional<std::string> failure =
+        InChildProcess([&] { return MountSmallDisk(folder.path(), 4096).value_or(""); });
+    if (!failure) return "no small disk can be mounted here: the trial did not end normally";
+    if (failure->empty()) return std::nullopt;
+    return "no small disk can be mounted here (" + *failure + ")";
+  }();
+  return kReason;
+}
 
 std::optional<std::string> OnSmallDisk(size_t size,
                                        const std::function<std::string(const std::string&)>& work) {
   const TempFolder folder;
   return InChildProcess([&]() -> std::optional<std::string> {
-    if (!MountSmallDisk(folder.path(), size)) {
-      std::perror("mounting a small disk");
+    if (const auto failure = MountSmallDisk(folder.path(), size)) {
+      std::fprintf(stderr, "mounting a small disk: %s\n", failure->c_str());
       return std::nullopt;
     }
     return work(folder.path());

@@ -12,6 +12,10 @@
 
 namespace quillforge::test {
 
+// Why this process cannot have a small disk, such as in a container without the right to mount;
+// nothing when it can. A test skips with the reason. Found out once, in a child process.
+const std::optional<std::string>& WhyNoSmallDisk();
+
 // Runs `work` in a child process that sees an empty file system of `size` bytes at the folder that
 // it is given, and answers what `work` returned; nothing when the child could not mount it or did
 // not end normally. The child's test assertions are lost: `work` reports through its result.
