@@ -42,12 +42,21 @@
  *                 and 2 name B01, Y10 and B02, and 3 names no page. Nor does a negative index.
  * year            The tax year, in four digits.
  * type            QUILLFORGE_T1 to QUILLFORGE_T5013.
- * language        QUILLFORGE_ENGLISH; any other value is French.
+ * language        QUILLFORGE_ENGLISH; any other value is French. It is the language of a blank
+ *                 form, of ExpandBuffer's texts, and of a document's own texts (the PDF's title
+ *                 and language, the job's name); a return's forms take the letter of its client
+ *                 block.
  * data_folder     The folder of the year's data files; null or empty for the library's own folder.
- * header_text     A text for the identification line of the pages; may be null.
+ *                 Without a forms file of the year, or of an earlier year down to 2015, a return
+ *                 has no page: see QUILLFORGE_EMPTY_PDF and QUILLFORGE_NO_PAGES.
+ * header_text     A text for the identification line of the pages; may be null. No export draws
+ *                 that line, so the text shows nowhere.
  * tinted          Flag: the background of a page is tinted by its family of forms.
- * destination     Flag: the pages are the copy for destination 1, not a copy for no destination.
- * online          Flag: the host is the online edition, not the consumer edition.
+ * destination     Flag: a PDF is the copy for Quebec, in which a T2 return's Quebec forms
+ *                 (families U, X and Y) are laid out in French. The viewer's pages do not change.
+ * online          Flag: the host is the online edition, not the consumer edition: the pages show
+ *                 that edition's texts and logos, are not put in the consumer edition's order,
+ *                 and a PDF is titled by the client's name alone.
  * embed_images    Flag: SVG pages carry their pictures instead of linking to them.
  * reserved        Ignored.
  */
@@ -75,26 +84,29 @@ enum QuillforgeLanguage { QUILLFORGE_ENGLISH = 1, QUILLFORGE_FRENCH = 2 };
 enum QuillforgeStatus {
   QUILLFORGE_OK = 0,
   /* GetPDF and WritePDF_ZarmoKWN */
-  QUILLFORGE_NO_RESOURCES = 3,      /* zqwres.dll is not beside the library */
-  QUILLFORGE_EMPTY_PDF = 5,         /* no page is selected */
+  QUILLFORGE_NO_RESOURCES = 3, /* zqwres.dll is not beside the library */
+  /* No page is selected, or the data folder holds no forms file of the year. */
+  QUILLFORGE_EMPTY_PDF = 5,
   QUILLFORGE_PDF_NOT_STARTED = 101, /* a null or negative argument, or no memory */
-  QUILLFORGE_NO_RETURN = 102,       /* reserved: no return object */
-  QUILLFORGE_INIT_FAILED = 103,     /* reserved: the return was not initialised */
+  QUILLFORGE_NO_RETURN = 102,       /* never answered */
+  QUILLFORGE_INIT_FAILED = 103,     /* never answered */
   QUILLFORGE_LOAD_FAILED = 104,     /* the return could not be laid out */
   QUILLFORGE_DOCUMENT_FAILED = 105, /* the document could not be begun or completed */
   QUILLFORGE_PAGE_FAILED = 106,     /* a page could not be drawn */
   /* GetSVGPages, GetBlankForm and ExpandBuffer */
-  QUILLFORGE_FAILED = 6,
-  QUILLFORGE_NO_PAGES = 7, /* GetSVGPages only; the forms index is delivered */
+  QUILLFORGE_FAILED = 6,   /* a null or negative argument, or the result could not be made */
+  QUILLFORGE_NO_PAGES = 7, /* GetSVGPages only: no page to deliver; the forms index is */
   /* Print */
   QUILLFORGE_PRINT_FAILED = 200
 };
 
 /* Prints the pages of `page_indexes`, as one job, on the CUPS printer `printer_name` (its first
- * 64 characters). With no page selected nothing is printed.
+ * 64 characters). The printer is opened and the return laid out first; when no page is selected
+ * then, also for want of a forms file, the call answers 0 and makes no job.
  *
- * Answers QUILLFORGE_PRINT_FAILED when the resource library is missing, the printer cannot be
- * opened, the return cannot be loaded, or a sheet or the job fails. */
+ * Answers 0, or QUILLFORGE_PRINT_FAILED for a null or negative argument, or when the resource
+ * library is missing, the printer cannot be opened, the return cannot be loaded, or a sheet or the
+ * job fails. */
 QUILLFORGE_API int32_t Print(const char* printer_name, const void* queue, int32_t queue_length,
                              const void* fields, int32_t fields_length, const char* paragraphs,
                              const int32_t* page_indexes, int32_t page_index_count, int32_t year,
@@ -119,10 +131,15 @@ QUILLFORGE_API int32_t Print(const char* printer_name, const void* queue, int32_
  * The other arguments:
  *
  * tagged               Flag: the document is tagged for accessibility (PDF/UA-1).
- * header_code          -53 or -52 selects the program code "000X05" or "000X06".
+ * header_code          The program code of the identification line: -53 "000X05", -52 "000X06",
+ *                      0 (the usual value) or any other "000X04". The online edition, a T2 return
+ *                      and `without_barcodes` take "000X01", "000X02" and "000X03" instead. No
+ *                      export draws that line, so the code shows nowhere.
  * password             Needed to open the document; null or empty for none.
  *
- * Answers 0, 3, 5 or 101 to 106. */
+ * `*pdf` holds the bytes of a PDF file.
+ *
+ * Answers 0, 3, 5, 101, 104, 105 or 106. */
 QUILLFORGE_API int32_t
 GetPDF(const void* queue, int32_t queue_length, const void* fields, int32_t fields_length,
        const char* paragraphs, const int32_t* page_indexes, int32_t page_index_count,
@@ -137,6 +154,13 @@ GetPDF(const void* queue, int32_t queue_length, const void* fields, int32_t fiel
  * other, with a transparent rectangle over each field. `*index` holds the forms index, an XML text
  * that describes every page and field.
  *
+ * Each SVG page begins with its own <?xml version="1.0" encoding="ISO-8859-1"?> and ends with
+ * "</svg>" and CR LF, so a page runs up to the next "<?xml" or to the end. Its bytes are
+ * Windows-1252 text but for 0x80 to 0x9F, whose characters are written as references ("&#8211;");
+ * the five bytes there that Windows-1252 leaves unassigned stay as they are.
+ * A XAML page has no declaration and no line breaks, begins with "<Canvas " and holds Windows-1252
+ * bytes as they are. The index has no declaration either; its bytes are Windows-1252.
+ *
  * page_indexes         All pages when the count is 0. The index always lists all pages.
  * xaml                 Flag: XAML canvases, without field rectangles, instead of SVG.
  * use_image_path       Flag: pages link to their pictures under `image_path` (null or empty for
@@ -146,7 +170,9 @@ GetPDF(const void* queue, int32_t queue_length, const void* fields, int32_t fiel
  *                      Flags: only the index is made, without fields; with the first, in the order
  *                      of a printed return.
  *
- * Answers 0, QUILLFORGE_FAILED, or QUILLFORGE_NO_PAGES when there is an index but no page. */
+ * Answers 0, QUILLFORGE_FAILED, or QUILLFORGE_NO_PAGES when no page is delivered: none is chosen,
+ * an index-only flag is set, or the data folder holds no forms file of the year (the index is then
+ * "<Forms/>"). */
 QUILLFORGE_API int32_t GetSVGPages(const void* queue, int32_t queue_length, const void* fields,
                                    int32_t fields_length, const char* paragraphs,
                                    const int32_t* page_indexes, int32_t page_index_count,
@@ -158,8 +184,12 @@ QUILLFORGE_API int32_t GetSVGPages(const void* queue, int32_t queue_length, cons
                                    const char* header_text, void** index, int32_t* index_length,
                                    void** pages, int32_t* pages_length);
 
-/* Renders the empty form `form_code` (three characters) as GetSVGPages renders a return. A form
- * that does not exist, or a null code, succeeds with both lengths 0.
+/* Renders the empty form `form_code` (three characters) as GetSVGPages renders a return, with
+ * pages and index in the same form. A form that does not exist, a null code, or a data folder
+ * without a forms file of the year succeeds with both lengths 0.
+ *
+ * image_path           Pages that do not carry their pictures link to them under this path
+ *                      ("./" when null or empty; a "/" is added when it lacks one).
  *
  * Answers 0 or QUILLFORGE_FAILED. */
 QUILLFORGE_API int32_t GetBlankForm(const char* form_code, int32_t destination,
@@ -180,9 +210,11 @@ QUILLFORGE_API int32_t GetBlankForm(const char* form_code, int32_t destination,
  *                      The first `length` characters of the text of a two-character token.
  *
  * The numbers are decimal, of at most 6, 5, 5 and 3 digits; one that ends sooner takes the
- * character that ends it. Texts are in `language`. The text is cut at 655,350 bytes.
+ * character that ends it. Texts are in `language`. The text is cut at 655,350 bytes. It is
+ * Windows-1252: the template's bytes as given, and the texts of the data files converted to it.
  *
- * Answers 0, or QUILLFORGE_FAILED for a null template or result pointer. */
+ * Answers 0, or QUILLFORGE_FAILED for a null template or result pointer, or a negative year or
+ * type. */
 QUILLFORGE_API int32_t ExpandBuffer(const char* template_text, const char* paragraphs, int32_t year,
                                     int32_t type, int32_t language, const char* data_folder,
                                     void** text, int32_t* text_length);
@@ -197,7 +229,8 @@ QUILLFORGE_API int32_t StatusCheckNative(void);
  *                      number: "F01, S03.2". Null or empty for all pages.
  * overwrite            Flag. When it is clear and `path` exists, the call succeeds at once.
  *
- * Answers 0, 3, 5 or 101 to 106. */
+ * Answers 0, 3, 5, 101, 104, 105 (also for an empty path, or a folder that does not exist) or
+ * 106. */
 QUILLFORGE_API int32_t WritePDF_ZarmoKWN(const char* path, const char* form_list, int32_t overwrite,
                                          const void* queue, int32_t queue_length,
                                          const void* fields, int32_t fields_length,
