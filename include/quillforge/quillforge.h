@@ -95,7 +95,7 @@ enum QuillforgeStatus {
   QUILLFORGE_PAGE_FAILED = 106,     /* a page could not be drawn */
   /* GetSVGPages, GetBlankForm and ExpandBuffer */
   QUILLFORGE_FAILED = 6,   /* a null or negative argument, or the result could not be made */
-  QUILLFORGE_NO_PAGES = 7, /* GetSVGPages only: no page to deliver; the forms index is */
+  QUILLFORGE_NO_PAGES = 7, /* GetSVGPages only: no page, but the forms index is delivered */
   /* Print */
   QUILLFORGE_PRINT_FAILED = 200
 };
