@@ -124,6 +124,7 @@ TEST(GetPDF, APasswordIsNeededToOpenIt) {
   for (const bool tagged : {false, true}) {
     const PdfFile pdf = PdfOf(call, {.tagged = tagged, .password = "a} {b\\"});
     EXPECT_THAT(pdf.PageTexts(), ElementsAre("C01E"));
+    if (tagged) pdf.ExpectPdfUa();
     EXPECT_NE(RunTool({"pdftotext", pdf.path(), "-"}).status, 0);
     EXPECT_NE(RunTool({"pdftotext", "-upw", "a", pdf.path(), "-"}).status, 0);
   }

@@ -83,9 +83,8 @@ class PdfTagging : public test::TaxPdfFixture {
   std::string Structure() {
     Finish();
     EXPECT_THAT(trace_.lines(), IsEmpty());
-    if (const auto verdict = test::CheckPdfUa(path())) {
-      EXPECT_EQ(verdict->status, 0) << verdict->output;
-    }
+    const test::ToolResult verdict = test::CheckPdfUa(path());
+    EXPECT_EQ(verdict.status, 0) << verdict.output;
     return Outline(Read({"pdfinfo", "-struct-text", "FILE"}));
   }
 

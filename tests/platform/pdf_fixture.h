@@ -47,9 +47,8 @@ class PdfFixture : public testing::Test {
   std::string Text() { return Read({"pdftotext", "-enc", "UTF-8"}, {"-"}); }
 
   void ExpectPdfUa(const std::string& password = {}) {
-    if (const auto verdict = CheckPdfUa(path_, password)) {
-      EXPECT_EQ(verdict->status, 0) << verdict->output;
-    }
+    const ToolResult verdict = CheckPdfUa(path_, password);
+    EXPECT_EQ(verdict.status, 0) << verdict.output;
   }
 
   TempFolder folder_;

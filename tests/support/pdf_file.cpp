@@ -105,11 +105,10 @@ std::vector<PdfFile::DeflatedStream> PdfFile::DeflatedStreams() const {
 }
 
 void PdfFile::ExpectPdfUa() const {
-  const ToolResult syntax = RunTool({"qpdf", "--check", path_});
+  const ToolResult syntax = RunTool({"qpdf", "--check", "--password=" + password_, path_});
   EXPECT_EQ(syntax.status, 0) << syntax.output;
-  if (const auto verdict = CheckPdfUa(path_)) {
-    EXPECT_EQ(verdict->status, 0) << verdict->output;
-  }
+  const ToolResult verdict = CheckPdfUa(path_, password_);
+  EXPECT_EQ(verdict.status, 0) << verdict.output;
 }
 
 }  // namespace quillforge::test

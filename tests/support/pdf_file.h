@@ -42,7 +42,7 @@ class PdfFile {
   // The streams of an unencrypted file that are deflated, but the linearization hints.
   std::vector<DeflatedStream> DeflatedStreams() const;
 
-  // Checks the file's syntax, and conformance to PDF/UA where the validator is installed.
+  // Checks the file's syntax and its conformance to PDF/UA.
   void ExpectPdfUa() const;
 
  private:

@@ -5,15 +5,42 @@
 #include <array>
 #include <cstdio>
 
+#include "tests/support/files.h"
+
 namespace quillforge::test {
 namespace {
 
 constexpr int kNotInstalled = 127;
+constexpr int kRefused = 1;
 
 std::string ShellQuoted(const std::string& word) {
   std::string quoted = "'";
   for (const char c : word) quoted += c == '\'' ? "'\\''" : std::string(1, c);
   return quoted + "'";
+}
+
+std::string Script(const char* name) { return std::string(QUILLFORGE_TEST_SCRIPTS "/") + name; }
+
+bool HaveVeraPdf() {
+  static const bool kHave = RunTool({"sh", "-c", "command -v verapdf"}).status == 0;
+  return kHave;
+}
+
+// veraPDF's exit status differs between its versions; its text report says PASS or FAIL.
+ToolResult CheckWithVeraPdf(const std::string& pdf_path, const std::string& password) {
+  const TempFolder folder;
+  std::string checked = pdf_path;
+  if (!password.empty()) {
+    checked = folder.PathOf("decrypted.pdf");
+    const ToolResult decrypted =
+        RunTool({"qpdf", "--password=" + password, "--decrypt", pdf_path, checked});
+    if (decrypted.status != 0) return decrypted;
+  }
+  ToolResult result = RunTool({"verapdf", "--flavour", "ua1", "--format", "text", checked});
+  const bool passed = result.output.find("PASS ") != std::string::npos &&
+                      result.output.find("FAIL ") == std::string::npos;
+  result.status = passed ? 0 : kRefused;
+  return result;
 }
 
 }  // namespace
@@ -33,12 +60,22 @@ ToolResult RunTool(const std::vector<std::string>& words) {
   return result;
 }
 
-std::optional<ToolResult> CheckPdfUa(const std::string& pdf_path, const std::string& password) {
-  ToolResult result = RunTool(
-      password.empty() ? std::vector<std::string>{"check-pdfua", pdf_path}
-                       : std::vector<std::string>{"check-pdfua", "--password", password, pdf_path});
-  if (result.status == kNotInstalled) return std::nullopt;
-  return result;
+ToolResult CheckPdfUaRules(const std::string& pdf_path, const std::string& password) {
+  return RunTool({Script("pdfua_check.py"), "--password", password, pdf_path});
+}
+
+ToolResult CheckPdfUa(const std::string& pdf_path, const std::string& password) {
+  ToolResult verdict = CheckPdfUaRules(pdf_path, password);
+  if (!HaveVeraPdf()) return verdict;
+  const ToolResult other = CheckWithVeraPdf(pdf_path, password);
+  if (verdict.status == 0) verdict.status = other.status;
+  verdict.output += "veraPDF:\n" + other.output;
+  return verdict;
+}
+
+ToolResult SpoilPdfUa(const std::string& kind, const std::string& pdf_path,
+                      const std::string& spoiled) {
+  return RunTool({Script("pdfua_spoil.py"), kind, pdf_path, spoiled});
 }
 
 }  // namespace quillforge::test
