@@ -161,7 +161,8 @@ GetPDF(const void* queue, int32_t queue_length, const void* fields, int32_t fiel
  * A XAML page has no declaration and no line breaks, begins with "<Canvas " and holds Windows-1252
  * bytes as they are. The index has no declaration either; its bytes are Windows-1252.
  *
- * page_indexes         All pages when the count is 0. The index always lists all pages.
+ * page_indexes         All pages when the count is 0. The index lists the same pages whatever is
+ *                      chosen.
  * xaml                 Flag: XAML canvases, without field rectangles, instead of SVG.
  * use_image_path       Flag: pages link to their pictures under `image_path` (null or empty for
  *                      "./"), not under the path of an earlier call. The index then gives the T1
@@ -185,8 +186,9 @@ QUILLFORGE_API int32_t GetSVGPages(const void* queue, int32_t queue_length, cons
                                    void** pages, int32_t* pages_length);
 
 /* Renders the empty form `form_code` (three characters) as GetSVGPages renders a return, with
- * pages and index in the same form. A form that does not exist, a null code, or a data folder
- * without a forms file of the year succeeds with both lengths 0.
+ * pages and index in the same form, but with all of its pages, also those of a barcode form that
+ * GetSVGPages leaves out in the older years. A form that does not exist, a null code, or a data
+ * folder without a forms file of the year succeeds with both lengths 0.
  *
  * image_path           Pages that do not carry their pictures link to them under this path
  *                      ("./" when null or empty; a "/" is added when it lacks one).
