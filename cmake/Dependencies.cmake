@@ -1,4 +1,4 @@
-# The open libraries under src/platform. scripts/packages.txt names their Debian packages.
+# The open libraries under src/platform. scripts/packages/build.txt names their Debian packages.
 
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
