@@ -14,13 +14,12 @@ MapFileWriter TP1MapFile(int year) {
                                    Field(tp1::kBirthDate, "TP6", map::kDate),
                                    Field(tp1::kPostalCode, "TP9", map::kPostalCode),
                                    Field(tp1::kSin, "TP11").WithOption(map_option::kNoSeparators),
-                                   Field(tp1::kLivesAlone, "TP12", map::kBoolean),
+                                   Field(tp1::kHadSpouse, "TP12", map::kBoolean),
                                });
-  const MapNode income =
-      Group("Revenus", {
-                           Field(tp1::kEmploymentIncome, "TP101"),
-                           Field(tp1::kBusinessIncome, "TP164", map::kWholeNumber),
-                       });
+  const MapNode income = Group("Revenus", {
+                                              Field(tp1::kEmploymentIncome, "TP101"),
+                                              Field(tp1::kRentalIncome, "TP136", map::kWholeNumber),
+                                          });
   const MapNode gift =
       Row("Don", {Field(tp1::kCharity, "Organisme"), Field(tp1::kGift, "Montant")});
   const MapNode form =

@@ -17,10 +17,10 @@ inline constexpr int kFirstName = 2;
 inline constexpr int kBirthDate = 6;  // DD/MM/YYYY
 inline constexpr int kPostalCode = 9;
 inline constexpr int kSin = 11;
-inline constexpr int kLivesAlone = 12;  // a check mark
+inline constexpr int kHadSpouse = 12;  // a check mark
 inline constexpr int kEmploymentIncome = 101;
-inline constexpr int kBusinessIncome = 164;  // goes as whole dollars
-inline constexpr int kGiftTable = 1;         // any number of rows, of the next two fields
+inline constexpr int kRentalIncome = 136;  // goes as whole dollars
+inline constexpr int kGiftTable = 1;       // any number of rows, of the next two fields
 inline constexpr int kCharity = 301;
 inline constexpr int kGift = 302;
 }  // namespace tp1

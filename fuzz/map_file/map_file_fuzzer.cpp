@@ -20,7 +20,7 @@ Bytes QuebecQueue() {
   sample::QueueWriter queue;
   queue.StartForm(kForm).Text(kLastName, "C\x93t\x82 & <fils>").Text(kFirstName, "Ann");
   queue.Text(kBirthDate, "03/04/1960").Text(kPostalCode, "J8X2K4").Text(kSin, "046454286");
-  queue.CheckMark(kLivesAlone).Cents(kEmploymentIncome, 7'845'000).Cents(kBusinessIncome, -10000);
+  queue.CheckMark(kHadSpouse).Cents(kEmploymentIncome, 7'845'000).Cents(kRentalIncome, -10000);
   queue.OpenTable(kGiftTable).Text(kCharity, "Centraide").Cents(kGift, 2550);
   queue.Text(kCharity, "\x02 nous").Cents(kGift, 1).CloseTable().EndForm();
   return queue.Finish();

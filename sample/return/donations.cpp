@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "pages/page_style.h"
-#include "platform/windows1252.h"
+#include "sample/return/donations.h"
 #include "sample/return/form_design.h"
 
 namespace quillforge::sample {
@@ -31,20 +31,6 @@ const Column kColumns[] = {
     {{"Receipt number", "Numéro du reçu"},
      {.number = kReceipt, .x = 5350, .type = FORMSSTRINGLCODE, .length = 12, .width = 1200}},
     {{"Amount", "Montant"}, AmountField(kAmount, {kRightEdge - 240, 0})},
-};
-
-struct Gift {
-  std::string_view charity;
-  int day;
-  int64_t cents;
-};
-
-// Each is given once a month.
-constexpr Gift kGifts[] = {
-    {"Banque alimentaire de la Rivière-Claire"_cp1252, 3, 75'00},
-    {"Three Pines Children’s Hospital Fund"_cp1252, 10, 120'00},
-    {"Société des amis du lac Bleuet"_cp1252, 17, 32'50},
-    {"Northern Lights Literacy Network", 24, 45'25},
 };
 
 void DrawColumnHeads(FormDesign& page, XmlSection& section, int top) {

@@ -1,10 +1,14 @@
 // The Quebec return's figures (form Q01) and the pages that carry them to Revenu Québec as TP-1
 // chunks in Data Matrix symbols: four to a page, on K99 and on as many pages of K98 as they need.
 
+#include <algorithm>
+
 #include "foundation/character_map.h"
 #include "platform/windows1252.h"
 #include "sample/quebec_maps.h"
+#include "sample/return/donations.h"
 #include "sample/return/form_design.h"
+#include "sample/return/income.h"
 
 namespace quillforge::sample {
 namespace {
@@ -17,21 +21,6 @@ enum CaptionKind { kNumbersTheChunk = 1, kNumbersThePage = 2 };
 
 constexpr int kChunkSide = 3000;
 constexpr Point kChunkCorners[] = {{900, 4900}, {4600, 4900}, {900, 8700}, {4600, 8700}};
-
-struct Gift {
-  std::string_view charity;  // UTF-8
-  int64_t cents;
-};
-
-// Given every month: enough for the TP-1 document to need two pages of chunks.
-constexpr Gift kQuebecGifts[] = {
-    {"Banque alimentaire de la Rivière-Claire", 75'00},
-    {"Société des amis du lac Bleuet", 32'50},
-    {"Fondation de l'hôpital régional de l'Outaouais", 40'00},
-    {"Théâtre communautaire Côte-Sainte-Élise", 25'00},
-    {"Centre d'entraide des aînés de Gatineau", 18'75},
-    {"Refuge animalier Pattes-de-Velours", 22'00},
-};
 
 void DrawFigures(FormDesign& page) {
   using namespace tp1;
@@ -53,10 +42,10 @@ void DrawFigures(FormDesign& page) {
                {.number = kPostalCode, .x = 2700, .y = 2300, .width = 1400});
   page.TextBox({"Social insurance number", "Numéro d’assurance sociale"},
                {.number = kSin, .x = 4300, .y = 2300, .width = 3600});
-  page.CheckBox({"You lived alone", "Vous viviez seule"}, kLivesAlone, {kLeftEdge, 2900});
+  page.CheckBox({"You had a spouse on December 31", "Vous aviez un conjoint au 31 décembre"},
+                kHadSpouse, {kLeftEdge, 2900});
   page.AmountLine(3500, {"Employment income", "Revenus d’emploi"}, "101", kEmploymentIncome);
-  page.AmountLine(3800, {"Net business income", "Revenus nets d’entreprise"}, "164",
-                  kBusinessIncome);
+  page.AmountLine(3800, {"Net rental income", "Revenus nets de location"}, "136", kRentalIncome);
 
   XmlTable& gifts = form.AddTable(kGiftTable);
   gifts.head.Height(300).Text({.x = kLeftEdge,
@@ -133,23 +122,29 @@ void DefineMoreChunks(DataFiles& files) {
 }
 
 // The queue holds its texts in the return's character map, where the accented letters differ from
-// Windows characters.
-std::string Stored(std::string_view utf8) { return ConvertANSI2OEM(Utf8ToWindows1252(utf8)); }
+// Windows characters and which has no curly apostrophe.
+std::string Stored(std::string_view windows_text) {
+  std::string text(windows_text);
+  std::ranges::replace(text, '\x92', '\'');
+  return ConvertANSI2OEM(text);
+}
 
+// The person, the income and the gifts of the federal pages. A year of gifts is enough for the TP-1
+// document to need two pages of chunks.
 void FillFigures(ReturnData& data) {
   using namespace tp1;
   QueueWriter& queue = data.queue.StartForm(kForm);
-  queue.Text(kLastName, Stored("Côté-Marsh"))
-      .Text(kFirstName, Stored("Hélène"))
-      .Text(kBirthDate, "14/07/1981")
-      .Text(kPostalCode, "J8Y 3R5")
+  queue.Text(kLastName, Stored("Côté-Marsh"_cp1252))
+      .Text(kFirstName, Stored("Hélène"_cp1252))
+      .Text(kBirthDate, "09/06/1984")
+      .Text(kPostalCode, "J8X 2K4")
       .Text(kSin, "046 454 286")
-      .CheckMark(kLivesAlone)
-      .Cents(kEmploymentIncome, 78'450'00)
-      .Cents(kBusinessIncome, -2'315'60)
+      .CheckMark(kHadSpouse)
+      .Cents(kEmploymentIncome, IncomeLineOf(101).cents)
+      .Cents(kRentalIncome, IncomeLineOf(126).cents)
       .OpenTable(kGiftTable);
   for (int month = 1; month <= 12; ++month) {
-    for (const Gift& gift : kQuebecGifts) {
+    for (const Gift& gift : kGifts) {
       queue.Text(kCharity, Stored(gift.charity)).Cents(kGift, gift.cents);
     }
   }

@@ -67,7 +67,7 @@ TEST_F(Documents, TheTP1DocumentCarriesTheReturnsValues) {
   sample::TP1MapFile(2023).Install(folder_.path(), TaxType::kT1, kQuebec, 2023);
   QueueWriter queue;
   queue.StartForm(kForm).Text(kLastName, "C\x93t\x82 & <fils>{OAB}/TP1{CAB}");
-  queue.Cents(kBusinessIncome, -10000);
+  queue.Cents(kRentalIncome, -10000);
   queue.OpenTable(kGiftTable).Cents(kGift, 1).Text(kCharity, "\x02 nous").Cents(kGift, 2550);
   queue_ = queue.Finish();
 
@@ -82,7 +82,7 @@ TEST_F(Documents, TheTP1DocumentCarriesTheReturnsValues) {
                          R"(<Declaration noSeqDecl="0002">)"));
   EXPECT_EQ(
       Query(ReplaceAll(document.text, "{eacute}", "é"),
-            "concat(//Identité/TP1, '|', //TP164, '|', //Don[2]/Organisme, //Don[2]/Montant)"),
+            "concat(//Identité/TP1, '|', //TP136, '|', //Don[2]/Organisme, //Don[2]/Montant)"),
       "Côté & <fils>{OAB}/TP1{CAB}|-100|À nous25.50");
 }
 

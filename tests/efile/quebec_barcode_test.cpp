@@ -144,7 +144,7 @@ class QuebecBarcodes : public testing::Test {
   static Bytes TP1Queue(int gifts) {
     using namespace sample::tp1;
     QueueWriter queue;
-    queue.StartForm(kForm).Text(kLastName, "C\x93t\x82").Cents(kBusinessIncome, -10000);
+    queue.StartForm(kForm).Text(kLastName, "C\x93t\x82").Cents(kRentalIncome, -10000);
     queue.OpenTable(kGiftTable);
     for (int gift = 0; gift < gifts; ++gift) queue.Text(kCharity, "Abri").Cents(kGift, 100 + gift);
     return queue.Finish();

@@ -123,11 +123,13 @@ std::string Query(const TempFolder& folder, std::string_view xml, const std::str
 
 void ExpectTp1Document(std::string_view xml) {
   const TempFolder folder;
-  EXPECT_EQ(Query(folder, xml,
-                  "concat(//Identité/TP1, '|', //Identité/TP2, '|', //TP11, '|', //TP164, '|', "
-                  "count(//Don), '|', //Don[3]/Organisme, '|', //Don[3]/Montant)"),
-            "Côté-Marsh|Hélène|046454286|-2316|72|"
-            "Fondation de l'hôpital régional de l'Outaouais|40.00");
+  EXPECT_EQ(
+      Query(folder, xml,
+            "concat(//Identité/TP1, '|', //Identité/TP2, '|', //TP6, '|', //TP9, '|', //TP11, "
+            "'|', //TP136, '|', count(//Don), '|', //Don[2]/Organisme, '|', "
+            "//Don[3]/Organisme, '|', //Don[3]/Montant)"),
+      "Côté-Marsh|Hélène|1984-06-09|J8X2K4|046454286|-2316|48|"
+      "Three Pines Children's Hospital Fund|Société des amis du lac Bleuet|32.50");
 }
 
 // Checks the barcodes of every page of `pdf` that has them.
@@ -168,7 +170,7 @@ TEST(BarcodeScan, ThePdfGivesBackEveryBarcodeOfTheSampleReturn) {
     figures += texts[page - 1];
   }
   EXPECT_THAT(figures, AllOf(testing::HasSubstr("Côté-Marsh"), testing::HasSubstr("Hélène"),
-                             testing::HasSubstr("Théâtre communautaire Côte-Sainte-Élise")));
+                             testing::HasSubstr("Société des amis du lac Bleuet")));
 }
 
 // The barcode object draws straight on the printer's page, at the printer's resolution.
