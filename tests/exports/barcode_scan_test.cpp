@@ -205,7 +205,7 @@ TEST(BarcodeScan, EveryTP1ChunkOf2020ScansBackFromThePdfAndFromPaper) {
 
   using namespace sample::tp1;
   sample::QueueWriter queue;
-  queue.StartForm(kForm).Text(kLastName, "C\x93t\x82").Cents(kBusinessIncome, -10000);
+  queue.StartForm(kForm).Text(kLastName, "C\x93t\x82").Cents(kRentalIncome, -10000);
   queue.OpenTable(kGiftTable);
   for (int gift = 0; gift < kGifts; ++gift) {
     queue.Text(kCharity, kCharities[gift % 4]).Cents(kGift, 1000 + 37 * gift);
