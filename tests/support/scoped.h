@@ -2,15 +2,11 @@
 
 #pragma once
 
-#include <unistd.h>
-
 #include <clocale>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <locale>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -121,50 +117,6 @@ class TraceCapture {
  private:
   std::vector<std::string> lines_;
   TraceSink previous_;
-};
-
-// Sends whatever reaches file descriptor 1, through stdio or not, to a file of its own, and puts
-// the process's standard output back.
-class StandardOutputCapture {
- public:
-  StandardOutputCapture() {
-    std::fflush(nullptr);
-    if (file_ == nullptr || saved_ < 0 || dup2(fileno(file_), STDOUT_FILENO) < 0) {
-      if (saved_ >= 0) close(saved_);
-      if (file_ != nullptr) std::fclose(file_);
-      throw std::runtime_error("standard output cannot be captured");
-    }
-  }
-  ~StandardOutputCapture() {
-    Restore();
-    if (file_ != nullptr) std::fclose(file_);
-  }
-  StandardOutputCapture(const StandardOutputCapture&) = delete;
-  StandardOutputCapture& operator=(const StandardOutputCapture&) = delete;
-
-  // Ends the capture, and answers what was written meanwhile.
-  std::string Finish() {
-    Restore();
-    std::string written;
-    std::rewind(file_);
-    char buffer[4096];
-    for (size_t count; (count = std::fread(buffer, 1, sizeof buffer, file_)) > 0;) {
-      written.append(buffer, count);
-    }
-    return written;
-  }
-
- private:
-  void Restore() {
-    if (saved_ < 0) return;
-    std::fflush(nullptr);
-    dup2(saved_, STDOUT_FILENO);
-    close(saved_);
-    saved_ = -1;
-  }
-
-  std::FILE* file_ = std::tmpfile();
-  int saved_ = dup(STDOUT_FILENO);
 };
 
 }  // namespace quillforge::test
