@@ -10,7 +10,6 @@
 namespace quillforge::test {
 namespace {
 
-constexpr int kNotInstalled = 127;
 constexpr int kRefused = 1;
 
 std::string ShellQuoted(const std::string& word) {
