@@ -74,6 +74,13 @@ const Format kFormats[] = {
     {"bit fields", {{2, 1}, 16, 3, {0xE0, 0x07, 0x1F, 0}, {0xF800, 0x07E0, 0x1F}, 0}, {G, B}},
     {"24 bits", {{1, 2}, 24, 0, {255, 0, 0, 9, 0, 0, 255, 9}, {}, 0}, {R, B}},
     {"32 bits", {{1, 1}, 32, 0, {0, 255, 0, 77}, {}, 0}, {G}},
+    // The file need not be as long as its header says, as long as every row of the picture is in
+    // it.
+    {"one byte more", {.image_size = 9}, {B, G, R, R, G, B}},
+    {"largest size", {.image_size = UINT32_MAX}, {B, G, R, R, G, B}},
+    {"8-bit runs, overstated",
+     {.compression = 1, .rows = {3, 1, 0, 0, 0, 3, 2, 1, 0, 0, 0, 1}, .image_size = 4096},
+     {B, G, R, G, G, G}},
 };
 
 TEST(Dib, ReadsAndWritesEveryFormat) {
@@ -122,24 +129,6 @@ TEST(Dib, RefusesFilesThatLie) {
       {.compression = 1, .rows = {3, 1, 0, 0, 0, 3, 2, 1}, .image_size = 12},
   };
   for (const BmpFile& file : lies) EXPECT_FALSE(CDib().SetFileBytes(file.Write())) << &file - lies;
-}
-
-// The file need not be as long as its header says, as long as every row of the picture is in it.
-TEST(Dib, TakesAHeaderThatOverstatesTheRows) {
-  const Format overstated[] = {
-      {"one byte more", {.image_size = 9}, {B, G, R, R, G, B}},
-      {"largest size", {.image_size = UINT32_MAX}, {B, G, R, R, G, B}},
-      {"8-bit runs",
-       {.compression = 1, .rows = {3, 1, 0, 0, 0, 3, 2, 1, 0, 0, 0, 1}, .image_size = 4096},
-       {B, G, R, G, G, G}},
-  };
-  for (const auto& [name, file, pixels] : overstated) {
-    SCOPED_TRACE(name);
-    CDib dib = Load(file);
-    EXPECT_EQ(dib.Pixels(), pixels);
-    ASSERT_TRUE(dib.SetFileBytes(dib.FileBytes()));
-    EXPECT_EQ(dib.Pixels(), pixels);
-  }
 }
 
 TEST(Dib, RunLengthCodeKeepsThePixels) {
