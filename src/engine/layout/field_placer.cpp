@@ -118,7 +118,7 @@ void FieldPlacer::Place(Field field, const QueueRecord& record) {
   } else if (auto lines = RecordLines(layout_, record); lines.size() == 1) {
     PlaceValue(field, {.text = std::move(lines.front())});
   } else {
-    PlaceLines(field, std::move(lines), kTextLines);
+    PlaceLines(field, std::move(lines), LineSource::kText);
   }
   if (!field.xml) ReportMismatch(layout_, KindOf(record.code), *expected);
 }
@@ -173,14 +173,9 @@ void FieldPlacer::Shape(GridFieldRec& field, FieldValue& value) const {
   }
 }
 
-const FieldPlacer::LineRules FieldPlacer::kTextLines = {.shape = &FieldPlacer::ShapeTextLine,
-                                                        .refused_outside_table_line = true};
-const FieldPlacer::LineRules FieldPlacer::kParagraphLines = {
-    .shape = &FieldPlacer::ShapeParagraphLine, .refused_outside_table_line = false};
-
 // In a table line each line is a value of its own, and on a grid form each takes a row. Any other
 // field of an XML form shows them as one, with a blank for each line break.
-void FieldPlacer::PlaceLines(Field field, std::vector<std::string> lines, const LineRules& rules) {
+void FieldPlacer::PlaceLines(Field field, std::vector<std::string> lines, LineSource source) {
   const bool on_grid_form = form_.type == LayoutType::kGrid;
   if (on_grid_form) {
     int room = form_.page_rows - field.grid.row + 1;
@@ -189,7 +184,9 @@ void FieldPlacer::PlaceLines(Field field, std::vector<std::string> lines, const 
   } else if (field.grid.section != SectionType::kTableLine) {
     if (field.xml) {
       lines = {JoinLines(lines)};
-    } else if (rules.refused_outside_table_line) {
+    } else if (source == LineSource::kText) {
+      // A classic table form has no room for a text's lines here, while a paragraph's all go to
+      // the field, each over the one before.
       return layout_.log.LogPrintError("InLinePara not in loop", PrintError::kCannotPlace);
     }
   }
@@ -197,7 +194,11 @@ void FieldPlacer::PlaceLines(Field field, std::vector<std::string> lines, const 
   for (std::string& line : lines) {
     Field placed = field;
     FieldValue value = {.text = std::move(line)};
-    (this->*rules.shape)(placed, value);
+    if (source == LineSource::kParagraph) {
+      ShapeParagraphLine(placed, value);
+    } else {
+      ShapeTextLine(placed, value);
+    }
     Write(placed, value);
     if (layout_.pages.full()) break;
     if (on_grid_form) ++field.grid.row;
@@ -220,7 +221,7 @@ void FieldPlacer::PrintParagraph(const Field& field, const ParagraphRef& paragra
     line.resize(std::min(line.size(), capacity));
     if (form_.title_in_stored_map) line = ConvertANSI2OEM(line);
   }
-  PlaceLines(field, std::move(lines), kParagraphLines);
+  PlaceLines(field, std::move(lines), LineSource::kParagraph);
 }
 
 // Whatever the field's type, a paragraph's line ends at the field's width, and on a grid without

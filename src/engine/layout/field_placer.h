@@ -34,15 +34,8 @@ class FieldPlacer {
     std::optional<XmlField> xml;
   };
 
-  // What sets the lines of a text apart from those of a paragraph.
-  struct LineRules {
-    void (FieldPlacer::*shape)(Field& field, FieldValue& value) const;
-    // Outside a table line a classic table form has no room for a text's lines, while a
-    // paragraph's all go to the field, each over the one before.
-    bool refused_outside_table_line;
-  };
-  static const LineRules kTextLines;
-  static const LineRules kParagraphLines;
+  // Where the lines come from, which decides how each is shaped and where they may stand.
+  enum class LineSource { kText, kParagraph };
 
   std::optional<Field> Find(int number);
   void Save(const QueueRecord& record);
@@ -50,7 +43,7 @@ class FieldPlacer {
   FieldValue AmountValue(Field& field, const Amount& amount);
   void PlaceValue(Field field, FieldValue value);
   void Shape(GridFieldRec& field, FieldValue& value) const;
-  void PlaceLines(Field field, std::vector<std::string> lines, const LineRules& rules);
+  void PlaceLines(Field field, std::vector<std::string> lines, LineSource source);
   void ShapeTextLine(Field& field, FieldValue& value) const;
   void PrintParagraph(const Field& field, const ParagraphRef& paragraph);
   void ShapeParagraphLine(Field& field, FieldValue& value) const;
