@@ -16,8 +16,7 @@ void ParagraphSlots::InitParagraphSlots(size_t record_count) {
 
 void ParagraphSlots::FillParagraphSlots(int first, int count) {
   for (int number = first + 1; number < std::min(first + count, count_); ++number) {
-    Slot& slot = slots_[number];
-    if (slot.item == 0) slot = BeginParagraph(false);
+    PlainSlot(number);
   }
 }
 
@@ -28,15 +27,10 @@ ParagraphSlots::Slot ParagraphSlots::Enter(const AccessFieldInfo& record) {
   return slot;
 }
 
-void ParagraphSlots::EnterLast() {
-  Slot& slot = slots_[count_ - 1];
-  if (slot.item == 0) slot = BeginParagraph(false);
-  document_.activate_item(slot.item);
-}
+void ParagraphSlots::EnterLast() { document_.activate_item(PlainSlot(count_ - 1).item); }
 
 int ParagraphSlots::ParagraphAfterTable(int number) {
-  Slot& slot = slots_[number];
-  if (slot.item == 0) slot = BeginParagraph(false);
+  const Slot& slot = PlainSlot(number);
   return slot.is_heading || slot.is_list_item ? BeginParagraph(false).item : slot.item;
 }
 
@@ -63,6 +57,12 @@ ParagraphSlots::Slot ParagraphSlots::Begin(const AccessFieldInfo& record) {
   if (!begins_item || list_ == 0) return BeginParagraph(record.french);
   document_.activate_item(list_);
   return {.item = document_.begin_item("LI"), .is_list_item = true};
+}
+
+const ParagraphSlots::Slot& ParagraphSlots::PlainSlot(int number) {
+  Slot& slot = slots_[number];
+  if (slot.item == 0) slot = BeginParagraph(false);
+  return slot;
 }
 
 ParagraphSlots::Slot ParagraphSlots::BeginParagraph(bool french) {

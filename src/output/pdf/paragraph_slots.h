@@ -44,6 +44,8 @@ class ParagraphSlots {
 
  private:
   Slot Begin(const AccessFieldInfo& record);
+  // The slot `number`, begun as a plain paragraph if it has no item yet.
+  const Slot& PlainSlot(int number);
   Slot BeginParagraph(bool french);
   int BeginInSection(std::string_view tag, std::string_view options = {});
 
