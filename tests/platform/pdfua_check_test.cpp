@@ -24,6 +24,12 @@ constexpr Spoil kSpoils[] = {
     {"cells-without-headers", "a TH has no Scope"},
     {"row-outside-table", "TH stands in Sect"},
     {"annotation-outside-tree", "an annotation's parent-tree entry is missing"},
+    {"no-lang", "the catalog has no Lang"},
+    {"title-not-shown", "the viewer is not told to display the title"},
+    {"unmapped-type", "a structure type is not standard nor mapped to one: /Para"},
+    {"no-unicode-map", "a font has no map to Unicode"},
+    {"content-outside-tree", "marked content is not in the structure tree"},
+    {"damaged-content", "the file's syntax is damaged"},
 };
 
 class PdfUaCheckTest : public PdfFixture, public testing::WithParamInterface<Spoil> {

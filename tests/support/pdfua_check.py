@@ -541,6 +541,10 @@ def main():
                 check_tables(check, findings)
                 check_id_tree(pdf, check, findings)
                 check_pages(pdf, check, findings)
+            # qpdf reads on past what it cannot parse, such as a string left open at the end of a
+            # page's content, and only warns: what it skipped has not been checked.
+            for warning in pdf.get_warnings():
+                findings.add("the file's syntax is damaged", warning)
     # A file too damaged to read to the end is no verdict either way.
     except Exception as error:  # pylint: disable=broad-except
         print(f"cannot read {arguments.file}: {type(error).__name__}: {error}")

@@ -2,7 +2,7 @@
 """Breaks one rule of PDF/UA in a conforming tagged PDF, so that a test can see the check refuse it.
 
 Usage: pdfua_spoil.py KIND IN OUT, with one of the kinds below. The first page needs a text run,
-and the file a Figure, a table whose data cells name their header cells, and a link.
+and the file a paragraph, a Figure, a table whose data cells name their header cells, and a link.
 """
 
 import sys
@@ -21,6 +21,11 @@ def elements(pdf):
                 yield kid
                 if "/K" in kid:
                     waiting.append(kid.K)
+
+
+def kids_of(element):
+    kids = element.get("/K")
+    return [] if kids is None else list(kids) if isinstance(kids, Array) else [kids]
 
 
 def of_type(pdf, kind):
@@ -74,6 +79,37 @@ def annotation_outside_tree(pdf):
             del annotation["/StructParent"]
 
 
+def no_lang(pdf):
+    del pdf.Root["/Lang"]
+
+
+def title_not_shown(pdf):
+    del pdf.Root.ViewerPreferences["/DisplayDocTitle"]
+
+
+def unmapped_type(pdf):
+    of_type(pdf, "/P")[0].S = Name("/Para")
+
+
+def no_unicode_map(pdf):
+    fonts = pdf.pages[0].Resources.Font
+    for name in fonts.keys():
+        for key in ("/ToUnicode", "/Encoding"):
+            if key in fonts[name]:
+                del fonts[name][key]
+
+
+def content_outside_tree(pdf):
+    """The first element that holds marked content lets go of it; the parent tree still names it."""
+    holder = next(e for e in elements(pdf) if any(isinstance(k, int) for k in kids_of(e)))
+    holder.K = Array([kid for kid in kids_of(holder) if not isinstance(kid, int)])
+
+
+def damaged_content(pdf):
+    """A string left open at the end of the first page's content, which a reader skips."""
+    pdf.pages[0].contents_add(pdf.make_stream(b"/Artifact BMC EMC (open"))
+
+
 KINDS = {
     "untagged-run": untagged_run,
     "parent-tree-gap": parent_tree_gap,
@@ -83,6 +119,12 @@ KINDS = {
     "cells-without-headers": cells_without_headers,
     "row-outside-table": row_outside_table,
     "annotation-outside-tree": annotation_outside_tree,
+    "no-lang": no_lang,
+    "title-not-shown": title_not_shown,
+    "unmapped-type": unmapped_type,
+    "no-unicode-map": no_unicode_map,
+    "content-outside-tree": content_outside_tree,
+    "damaged-content": damaged_content,
 }
 
 
