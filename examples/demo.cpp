@@ -1,8 +1,8 @@
 // A host in miniature, which calls Quillforge through the C interface alone. What a tax application
 // has of its own it takes from sample/, which is built from the library's sources: the invented
-// return and its types, where a tax application has its tax engine; the data folder, where it
-// installs the data files of the year; and the functions that write a file and split the viewer's
-// pages.
+// return, where a tax application has its tax engine, with the two internal types that it is made
+// of and chosen by (Bytes and Language); the data folder, where it installs the data files of the
+// year; and the functions that write a file and split the viewer's pages.
 //
 // Usage: demo OUTPUT_FOLDER
 
