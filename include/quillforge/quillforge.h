@@ -13,9 +13,9 @@
  * Results     A result block belongs to the host, which releases it with free(). A zero byte, not
  *             counted in the length, follows its content. For an empty result and after a failure
  *             the length is 0, no block is made, and the host's pointer keeps its value.
- * Streams     Nothing is written to standard output. Standard error gets one line when a tagged
- *             PDF finds no zqtwfoayy.zip in the data folder, and the diagnostics of a build
- *             configured with QUILLFORGE_TRACE_TO_STDERR.
+ * Streams     Nothing is written to standard output. Standard error gets a line for each form of
+ *             a tagged PDF when the data folder holds no zqtwfoayy.zip, and the diagnostics of a
+ *             build configured with QUILLFORGE_TRACE_TO_STDERR.
  *
  * Arguments that several functions share:
  *
