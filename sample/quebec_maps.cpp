@@ -18,7 +18,7 @@ MapFileWriter TP1MapFile(int year) {
                                });
   const MapNode income = Group("Revenus", {
                                               Field(tp1::kEmploymentIncome, "TP101"),
-                                              Field(tp1::kRentalIncome, "TP136", map::kWholeNumber),
+                                              Field(tp1::kRentalIncome, "TP136"),
                                           });
   const MapNode gift =
       Row("Don", {Field(tp1::kCharity, "Organisme"), Field(tp1::kGift, "Montant")});

@@ -18,7 +18,7 @@ struct Gift {
 // Each is given once a month.
 inline constexpr Gift kGifts[] = {
     {"Banque alimentaire de la Rivière-Claire"_cp1252, 3, 75'00},
-    {"Three Pines Children’s Hospital Fund"_cp1252, 10, 120'00},
+    {"Three Pines Children's Hospital Fund", 10, 120'00},
     {"Société des amis du lac Bleuet"_cp1252, 17, 32'50},
     {"Northern Lights Literacy Network", 24, 45'25},
 };

@@ -1,8 +1,6 @@
 // The Quebec return's figures (form Q01) and the pages that carry them to Revenu Québec as TP-1
 // chunks in Data Matrix symbols: four to a page, on K99 and on as many pages of K98 as they need.
 
-#include <algorithm>
-
 #include "foundation/character_map.h"
 #include "platform/windows1252.h"
 #include "sample/quebec_maps.h"
@@ -122,12 +120,8 @@ void DefineMoreChunks(DataFiles& files) {
 }
 
 // The queue holds its texts in the return's character map, where the accented letters differ from
-// Windows characters and which has no curly apostrophe.
-std::string Stored(std::string_view windows_text) {
-  std::string text(windows_text);
-  std::ranges::replace(text, '\x92', '\'');
-  return ConvertANSI2OEM(text);
-}
+// Windows characters.
+std::string Stored(std::string_view windows_text) { return ConvertANSI2OEM(windows_text); }
 
 // The person, the income and the gifts of the federal pages. A year of gifts is enough for the TP-1
 // document to need two pages of chunks.

@@ -83,7 +83,7 @@ TEST_F(Documents, TheTP1DocumentCarriesTheReturnsValues) {
   EXPECT_EQ(
       Query(ReplaceAll(document.text, "{eacute}", "é"),
             "concat(//Identité/TP1, '|', //TP136, '|', //Don[2]/Organisme, //Don[2]/Montant)"),
-      "Côté & <fils>{OAB}/TP1{CAB}|-100|À nous25.50");
+      "Côté & <fils>{OAB}/TP1{CAB}|-100.00|À nous25.50");
 }
 
 TEST_F(Documents, TheCO17RequestWrapsTheReturnInAnEnvelope) {

@@ -128,7 +128,7 @@ void ExpectTp1Document(std::string_view xml) {
             "concat(//Identité/TP1, '|', //Identité/TP2, '|', //TP6, '|', //TP9, '|', //TP11, "
             "'|', //TP136, '|', count(//Don), '|', //Don[2]/Organisme, '|', "
             "//Don[3]/Organisme, '|', //Don[3]/Montant)"),
-      "Côté-Marsh|Hélène|1984-06-09|J8X2K4|046454286|-2316|48|"
+      "Côté-Marsh|Hélène|1984-06-09|J8X2K4|046454286|-2315.60|48|"
       "Three Pines Children's Hospital Fund|Société des amis du lac Bleuet|32.50");
 }
 
@@ -163,14 +163,20 @@ TEST(BarcodeScan, ThePdfGivesBackEveryBarcodeOfTheSampleReturn) {
   const PdfFile pdf(answer.bytes);
   ExpectSampleBarcodes(call, pdf);
 
-  // The page shows the letters that the chunks carry.
+  // The page shows the letters that the chunks carry, and the federal schedule names the
+  // charities in the same way.
   const std::vector<std::string> texts = pdf.PageTexts();
-  std::string figures;
-  for (const int page : PagesWith(texts, "Quebec income tax return: the figures")) {
-    figures += texts[page - 1];
-  }
-  EXPECT_THAT(figures, AllOf(testing::HasSubstr("Côté-Marsh"), testing::HasSubstr("Hélène"),
-                             testing::HasSubstr("Société des amis du lac Bleuet")));
+  const auto text_of = [&](std::string_view heading) {
+    std::string joined;
+    for (const int page : PagesWith(texts, heading)) joined += texts[page - 1];
+    return joined;
+  };
+  constexpr std::string_view kCharity = "Three Pines Children's Hospital Fund";
+  EXPECT_THAT(
+      text_of("Quebec income tax return: the figures"),
+      AllOf(testing::HasSubstr("Côté-Marsh"), testing::HasSubstr("Hélène"),
+            testing::HasSubstr("Société des amis du lac Bleuet"), testing::HasSubstr(kCharity)));
+  EXPECT_THAT(text_of("Donations and gifts"), testing::HasSubstr(kCharity));
 }
 
 // The barcode object draws straight on the printer's page, at the printer's resolution.
