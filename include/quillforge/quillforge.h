@@ -151,8 +151,8 @@ GetPDF(const void* queue, int32_t queue_length, const void* fields, int32_t fiel
        const char* header_text, const char* password, void** pdf, int32_t* pdf_length);
 
 /* Renders a return for a web viewer. `*pages` holds one SVG document for each page, one behind the
- * other, with a transparent rectangle over each field. `*index` holds the forms index, an XML text
- * that describes every page and field.
+ * other, with a transparent rectangle over each field that holds a value. `*index` holds the forms
+ * index, an XML text that describes every page and those fields.
  *
  * Each SVG page begins with its own <?xml version="1.0" encoding="ISO-8859-1"?> and ends with
  * "</svg>" and CR LF, so a page runs up to the next "<?xml" or to the end. Its bytes are
