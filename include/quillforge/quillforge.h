@@ -227,6 +227,10 @@ QUILLFORGE_API int32_t StatusCheckNative(void);
 /* Writes forms of a return as an untagged PDF file, for the professional edition. The file appears
  * whole or not at all; a failure leaves an existing one as it was.
  *
+ * path                 A regular file, or one to be made. The document is written beside it and
+ *                      put in its place, so a pipe, a terminal or another device answers 105, also
+ *                      behind "/dev/stdout"; a host that sends the document down a pipe takes it
+ *                      from GetPDF.
  * form_list            Form codes with commas between them, each with an optional point and page
  *                      number: "F01, S03.2". Null or empty for all pages.
  * overwrite            Flag. When it is clear and `path` exists, the call succeeds at once.
