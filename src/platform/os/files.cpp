@@ -71,8 +71,12 @@ std::optional<Bytes> ReadRegularFile(std::string_view path, size_t limit) {
   return content;
 }
 
+std::string FileToReplace(std::string_view path) {
+  return CanonicalPath(path).value_or(std::string(path));
+}
+
 bool ReplaceFile(std::string_view path, ByteView content) {
-  const std::string target = CanonicalPath(path).value_or(std::string(path));
+  const std::string target = FileToReplace(path);
   struct stat old;
   const bool replacing = stat(target.c_str(), &old) == 0;
   // A rename asks only the folder, and would take the place of a device or a protected file.

@@ -28,6 +28,10 @@ std::optional<std::string> FindFileIgnoringCase(std::string_view path);
 // The absolute path of something that exists, with every link, "." and ".." resolved.
 std::optional<std::string> CanonicalPath(std::string_view path);
 
+// The file that ReplaceFile(path) replaces, and in whose folder it writes: `path` with its links
+// resolved when it exists, such as the file behind "/dev/stdout", else `path` as it stands.
+std::string FileToReplace(std::string_view path);
+
 // Nothing when the file is missing, is not a regular file or is longer than `limit`.
 std::optional<Bytes> ReadRegularFile(std::string_view path, size_t limit = size_t{1} << 30);
 

@@ -50,8 +50,9 @@ void CompleteForAccessibility(pdf::Contents& contents) {
   if (is_blank()) title = "Untitled";
 }
 
+// Asks the folder that the file will be written in, which a link may put elsewhere.
 bool CanCreateFile(std::string_view path) {
-  return RuntimeAccess(std::string(FolderOf(path)) + ".", kAccessWrite) == 0;
+  return RuntimeAccess(std::string(FolderOf(FileToReplace(path))) + ".", kAccessWrite) == 0;
 }
 
 }  // namespace
