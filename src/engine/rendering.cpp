@@ -19,6 +19,7 @@ HeaderLines HeaderLinesOf(const PageEntry& page, const ReturnData& data) {
   return GetHeaderLines(
       {.client = data.client_block,
        .extension = data.extension,
+       .client_name = data.client.id_line_name,
        .tax_type = data.tax_type,
        .tax_year = data.tax_year,
        .product_code = data.product_code,
@@ -58,7 +59,7 @@ class CTaxRet::View final : public ReturnView {
                .page_mark = tax_return.data_.client_block.page_mark,
                .fields = tax_return.data_.inputs.fields,
                .client_key = tax_return.data_.client.key,
-               .client_name = tax_return.data_.client.name,
+               .client_name = tax_return.data_.client.stored_name,
                .client_language =
                    tax_return.data_.client_block.language.value_or(Language::kEnglish)} {}
 

@@ -66,6 +66,8 @@ class CTaxRet {
   // ---- The return and its client
 
   const ReturnData& data() const { return data_; }
+  // The client's name as the documents show it, first name first and last name first; the Quebec
+  // authority's libraries get ClientInfo::stored_name.
   const std::string& GetClientName() const { return data_.client.name; }
   const std::string& GetClientName2() const { return data_.client.name_last_first; }
 

@@ -39,7 +39,7 @@ struct ReturnFacts {
   // For the barcodes.
   ByteView fields;  // the federal barcode data; empty when the host gave none
   ClientKey client_key;
-  std::string client_name;  // first name first
+  std::string client_name;  // ClientInfo::stored_name, for the Quebec authority's libraries
   Language client_language = Language::kEnglish;
 };
 

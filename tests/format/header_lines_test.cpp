@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/queue/client_info.h"
+
 #include "foundation/text_fields.h"
 #include "platform/windows1252.h"
 #include "tests/support/scoped.h"
@@ -22,6 +24,13 @@ class HeaderLinesTest : public testing::Test {
     return at == both.npos ? both : both.replace(at, date.size(), "DATE");
   }
 
+  // The return's type, and its client's name in the form that the line takes.
+  void SetType(TaxType type) {
+    return_.tax_type = type;
+    name_ = ClientInfoOf(client_, 1, type).id_line_name;
+    return_.client_name = name_;
+  }
+
   test::ScopedSettings settings_;
   PrintRec client_ = {.name = "ACME",
                       .last_name = "LEE  ",
@@ -34,8 +43,12 @@ class HeaderLinesTest : public testing::Test {
                                 .quebec_account = "QUE",
                                 .neq = "11",
                                 .alberta_account = "ALB"};
-  HeaderReturn return_ = {
-      .client = client_, .extension = extension_, .tax_year = 2023, .product_code = 4};
+  std::string name_ = "LEE, ANN";
+  HeaderReturn return_ = {.client = client_,
+                          .extension = extension_,
+                          .client_name = name_,
+                          .tax_year = 2023,
+                          .product_code = 4};
 };
 
 TEST_F(HeaderLinesTest, TheLeftLineNamesTheAgencyOrTheDestination) {
@@ -71,7 +84,7 @@ TEST_F(HeaderLinesTest, TheRightLineShowsTheAccountWithThePagesJurisdiction) {
       {kT3, {.form_code = "F10", .destination = 1}, " Yr.end: 31-12 Acct.#QUE"},
   };
   for (const auto& [type, page, right] : cases) {
-    return_.tax_type = type;
+    SetType(type);
     EXPECT_EQ(GetHeaderLines(return_, page).right, right);
   }
 }
@@ -91,9 +104,26 @@ TEST_F(HeaderLinesTest, SomeKindsPutEverythingOnOneLine) {
       {kNone, 10, "  [Client] 000X04v21.12 DATE|"},
   };
   for (const auto& [type, kind, line] : cases) {
-    return_.tax_type = type;
+    SetType(type);
     EXPECT_EQ(Lines({"C12", Language::kEnglish, "FD", 5, 0, kind}), line);
   }
+}
+
+// The line shows the name in Windows text, and a single name without the blanks of its field.
+TEST_F(HeaderLinesTest, TheNameIsShownInItsLettersAndWithoutItsPadding) {
+  client_.last_name = "C\x93t\x82";
+  client_.first_name = "H\x82l\x8Ane";
+  SetType(kT1);
+  EXPECT_EQ(Lines({"C12"}), "[CRA]  DATE Côté, Hélène| SIN: 046 454 286"_cp1252);
+
+  client_.name = "Soci\x82t\x82 ABC" + std::string(44, ' ');
+  SetType(kT2);
+  EXPECT_EQ(Lines({"C12", Language::kEnglish, "FD", 5, 0, 11}),
+            "Société ABC NEQ:11 Acct.#FED  Yr.end: 31-12 [Client] 000X02v21.12 DATE|"_cp1252);
+  client_.name = std::string(57, 'x') + "y";
+  SetType(kT3);
+  EXPECT_EQ(Lines({.form_code = "C12", .id_line_kind = 2}),
+            "DATE " + std::string(57, 'x') + "y| Yr.end: 31-12");
 }
 
 TEST_F(HeaderLinesTest, SomeFormsMaskTheSocialInsuranceNumber) {
@@ -130,7 +160,7 @@ TEST_F(HeaderLinesTest, EachRuleOfTheProgramCodeOutranksTheOnesBefore) {
   EXPECT_EQ(GetHeaderCode(return_), "000X06");
   return_.program_code_flag = true;
   EXPECT_EQ(GetHeaderCode(return_), "000X03");
-  return_.tax_type = kT2;
+  SetType(kT2);
   EXPECT_EQ(GetHeaderCode(return_), "000X02");
   return_.product_code = 23;
   EXPECT_EQ(GetHeaderCode(return_), "000X01");

@@ -52,6 +52,40 @@ TEST(ClientBlock, ReadsEachFieldFromItsPlace) {
   EXPECT_EQ(individual.language, Language::kFrench);
   EXPECT_EQ(ClientInfoOf(block, 1, TaxType::kT3).name_last_first,
             "TREMBLAY                      MARIE");
+  EXPECT_EQ(ClientInfoOf(block, 1, TaxType::kT3).stored_name,
+            "TREMBLAY                      MARIE");
+}
+
+// The names are stored return text: what the documents show is Windows text without padding,
+// and what goes to the Quebec authority's libraries is the client block's own.
+TEST(ClientBlock, ShowsTheNamesInWindowsTextAndKeepsTheStoredOne) {
+  const ClientInfo individual = ClientInfoOf(
+      ReadPrintRec(QueueWriter({.last_name = "C\x93t\x82", .first_name = "H\x82l\x8Ane"}).bytes()),
+      1, TaxType::kT1);
+  EXPECT_EQ(individual.name, "H\xE9l\xE8ne C\xF4t\xE9");
+  EXPECT_EQ(individual.name_last_first, "C\xF4t\xE9, H\xE9l\xE8ne");
+  EXPECT_EQ(individual.id_line_name, individual.name_last_first);
+  EXPECT_EQ(individual.stored_name, "H\x82l\x8Ane C\x93t\x82");
+
+  const struct {
+    TaxType type;
+    std::string stored, shown, id_line;
+  } cases[] = {
+      {TaxType::kT2, "Soci\x82t\x82 ABC" + std::string(44, ' '), "Soci\xE9t\xE9 ABC",
+       "Soci\xE9t\xE9 ABC"},
+      {TaxType::kT3, std::string(56, 'x') + " y", std::string(56, 'x'),
+       std::string(56, 'x') + " y"},
+      // 0xD8 is shown as a blank, and goes with the padding.
+      {TaxType::kT5013, "ROY\xD8" + std::string(54, ' '), "ROY", "ROY"},
+  };
+  for (const auto& c : cases) {
+    const ClientInfo client = ClientInfoOf(
+        ReadPrintRec(QueueWriter({.type = c.type, .name = c.stored}).bytes()), 1, c.type);
+    EXPECT_EQ(client.name, c.shown);
+    EXPECT_EQ(client.name_last_first, c.shown);
+    EXPECT_EQ(client.id_line_name, c.id_line);
+    EXPECT_EQ(client.stored_name, c.stored.substr(0, 57));
+  }
 }
 
 TEST(ClientBlock, ReducesADateThatIsCountedFrom1900) {

@@ -1,4 +1,5 @@
 #include "platform/os/shared_library.h"
+#include "platform/windows1252.h"
 #include "sample/quebec_maps.h"
 #include "tests/authority/authority_record.h"
 #include "tests/layout/layout_fixture.h"
@@ -73,7 +74,10 @@ TEST_F(BarcodePagesTest, UpTo2020TheLaterFormsAreLeftOutWhenTheChunksDoNotReachT
 TEST_F(BarcodePagesTest, AT2ReturnRepeatsY91AndAsksTheCO17Library) {
   using namespace sample::co17;
   Prepare(TaxType::kT2, 2023);
-  QueueWriter queue({.type = TaxType::kT2});
+  // "Société Roy", in the stored character map and padded with blanks.
+  std::string name = "Soci\x82t\x82 Roy";
+  name.resize(58, ' ');
+  QueueWriter queue({.type = TaxType::kT2, .name = name});
   queue.StartForm(kForm).OpenTable(kShareholderTable);
   for (int row = 0; row < 200; ++row) queue.Text(kShareholder, "Lune").Integer(kShares, row);
   for (const char* code : {"Y90", "Y91", "Y92", "Y10"}) queue.StartForm(code).EndForm();
@@ -85,7 +89,9 @@ TEST_F(BarcodePagesTest, AT2ReturnRepeatsY91AndAsksTheCO17Library) {
   EXPECT_EQ(PagesOf("Y91"), pages - 1);
   EXPECT_EQ(PagesOf("Y92"), 0);
   const PreparedContent& content = LastContent("RQ_R4S002D18.dll");
-  EXPECT_EQ(content.client_name, tax_return->GetClientName());
+  // The name as the client block stores it: its first 57 characters, unconverted, blanks and all.
+  EXPECT_EQ(content.client_name, name.substr(0, 57));
+  EXPECT_EQ(tax_return->GetClientName(), "Société Roy"_cp1252);
   ASSERT_GT(FakePagesOf(content), 1);
   EXPECT_EQ(PagesOf("Y10"), FakePagesOf(content));
 }

@@ -50,6 +50,8 @@ std::string PdfFile::Read(std::vector<std::string> words, const std::string& out
 
 std::string PdfFile::Info() const { return Read({"pdfinfo", "-enc", "UTF-8", "-l", "9999"}); }
 
+std::string PdfFile::Metadata() const { return Read({"pdfinfo", "-meta"}); }
+
 std::vector<std::string> PdfFile::PageTexts() const {
   const std::string text = Read({"pdftotext", "-layout", "-enc", "UTF-8"}, "-");
   std::vector<std::string> pages;

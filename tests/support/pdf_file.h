@@ -27,6 +27,9 @@ class PdfFile {
   // What pdfinfo says, with the size of every page.
   std::string Info() const;
 
+  // The XMP metadata of the document, as pdfinfo gives it.
+  std::string Metadata() const;
+
   // The text of each page in UTF-8, in the order of the page's lines, with single blanks.
   std::vector<std::string> PageTexts() const;
 

@@ -15,7 +15,6 @@
 namespace quillforge {
 namespace {
 
-constexpr size_t kNameWidth = 80;
 constexpr int kFirstYearWithVersion = 2022;
 constexpr int kFirstYearWithT2HeaderText = 2023;
 
@@ -137,11 +136,7 @@ class LineWriter {
   std::string Date() const { return FormatDateDMY(return_.client.date, page_.language); }
   std::string YearEnd() const { return Labelled(kYearEndLabel, return_.extension.year_end); }
 
-  std::string ClientName() const {
-    const PrintRec& client = return_.client;
-    if (!Is(TaxType::kT1)) return client.name;
-    return JoinNames(client.last_name, client.first_name, kNameWidth, NameForm::kSurnameFirst);
-  }
+  std::string ClientName() const { return std::string(return_.client_name); }
 
   std::string_view AgencyTag() const {
     if (!HasAgencyTags() || page_.reason != 0 || IsNonAgencyForm(page_.form_code)) return {};

@@ -18,6 +18,7 @@ inline constexpr int kNoDestination = -1;
 struct HeaderReturn {
   const PrintRec& client;
   const ClientExtension& extension;
+  std::string_view client_name;  // as the line shows it: ClientInfo::id_line_name
   TaxType tax_type = TaxType::kT1;
   int tax_year = 0;
   int product_code = 0;

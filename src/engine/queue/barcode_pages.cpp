@@ -31,12 +31,13 @@ int AuthorityPages(const Layout& layout, TaxBarcode& barcode, bool co17) {
   const ReturnData& data = layout.tax_return;
   const ClientInfo& client = data.client;
   if (co17) {
-    if (barcode.DllInit_COR17U(client.key.family, client.name, data.tax_year) != eTaxBCErr_t{}) {
+    if (barcode.DllInit_COR17U(client.key.family, client.stored_name, data.tax_year) !=
+        eTaxBCErr_t{}) {
       return 0;
     }
     return barcode.DllPageCount_COR17U();
   }
-  if (barcode.DllInit_TPF1U(client.key.family, client.key.client, client.name,
+  if (barcode.DllInit_TPF1U(client.key.family, client.key.client, client.stored_name,
                             BarcodeLanguage(data), data.tax_year) != eTaxBCErr_t{}) {
     return 0;
   }
