@@ -49,15 +49,21 @@
  * data_folder     The folder of the year's data files; null or empty for the library's own folder.
  *                 Without a forms file of the year, or of an earlier year down to 2015, a return
  *                 has no page: see QUILLFORGE_EMPTY_PDF and QUILLFORGE_NO_PAGES.
- * header_text     A text for the identification line of the pages; may be null. No export draws
- *                 that line, so the text shows nowhere.
+ * header_text     A text for the identification line of the pages; may be null. It shows nowhere:
+ *                 the only pages that draw that line, those of a letter file (form LFI, see
+ *                 docs/formats.md), leave it out.
  * tinted          Flag: the background of a page is tinted by its family of forms.
  * destination     Flag: a PDF is the copy for Quebec, in which a T2 return's Quebec forms
- *                 (families U, X and Y) are laid out in French. The viewer's pages do not change.
+ *                 (families U, X and Y) are laid out in French, and the identification line of a
+ *                 letter file's pages begins with "[Quebec]" ("[Québec]" in French). The viewer's
+ *                 pages and blank forms do not change.
  * online          Flag: the host is the online edition, not the consumer edition: the pages show
  *                 that edition's texts and logos, are not put in the consumer edition's order,
- *                 and a PDF is titled by the client's name alone.
- * embed_images    Flag: SVG pages carry their pictures instead of linking to them.
+ *                 and a PDF is titled by the client's name alone and names that edition as its
+ *                 creator (docs/formats.md, offset 76 of the client block).
+ * embed_images    Flag: SVG pages carry their pictures, each as a "data:image/png;base64," link,
+ *                 instead of linking to their files. XAML pages name their pictures as resources
+ *                 of the viewer whatever the flag says (see GetSVGPages).
  * reserved        Ignored.
  */
 
@@ -133,8 +139,9 @@ QUILLFORGE_API int32_t Print(const char* printer_name, const void* queue, int32_
  * tagged               Flag: the document is tagged for accessibility (PDF/UA-1).
  * header_code          The program code of the identification line: -53 "000X05", -52 "000X06",
  *                      0 (the usual value) or any other "000X04". The online edition, a T2 return
- *                      and `without_barcodes` take "000X01", "000X02" and "000X03" instead. No
- *                      export draws that line, so the code shows nowhere.
+ *                      and `without_barcodes` take "000X01", "000X02" and "000X03" instead. The
+ *                      code shows nowhere: the only identification line that pages draw, that of
+ *                      a letter file, leaves it out.
  * password             Needed to open the document; null or empty for none.
  *
  * `*pdf` holds the bytes of a PDF file.
@@ -150,30 +157,42 @@ GetPDF(const void* queue, int32_t queue_length, const void* fields, int32_t fiel
        int32_t type, int32_t language, int32_t header_code, const char* data_folder,
        const char* header_text, const char* password, void** pdf, int32_t* pdf_length);
 
-/* Renders a return for a web viewer. `*pages` holds one SVG document for each page, one behind the
- * other, with a transparent rectangle over each field that holds a value. `*index` holds the forms
- * index, an XML text that describes every page and those fields.
+/* Renders a return for a web viewer. `*pages` holds one SVG or XAML document for each page that is
+ * drawn, one behind the other. `*index` holds the forms index, an XML text with an element for
+ * every page and, on each page of an XML form that is drawn, one for every field of the sections
+ * that the page drew: also for a field that received no value, and in a table, for the fields of
+ * each row drawn. Only a field that received a value holds it, in a <D>. docs/formats.md, "The
+ * forms index", gives its elements and the marks that the pages carry.
  *
  * Each SVG page begins with its own <?xml version="1.0" encoding="ISO-8859-1"?> and ends with
  * "</svg>" and CR LF, so a page runs up to the next "<?xml" or to the end. Its bytes are
  * Windows-1252 text but for 0x80 to 0x9F, whose characters are written as references ("&#8211;");
- * the five bytes there that Windows-1252 leaves unassigned stay as they are.
- * A XAML page has no declaration and no line breaks, begins with "<Canvas " and holds Windows-1252
- * bytes as they are. The index has no declaration either; its bytes are Windows-1252.
+ * the five bytes there that Windows-1252 leaves unassigned stay as they are. A page whose entry in
+ * the index lists fields ends with <g name="fields" class="svg-field-wrapper">: a transparent
+ * <rect zq-taxfield="" name="field" ...> for each of them, those of a table inside
+ * <g zq-taxgroup="" name="table" instance="occurrence">.
+ * The XAML pages form one line, without a CR or LF anywhere, a declaration or a separator: each
+ * page is one <Canvas ...>...</Canvas> element, and runs from its "<Canvas " to the next. Their
+ * bytes are Windows-1252 as they are. They have no field rectangles, and name resources that the
+ * viewer defines: the style NoMargin of every TextBlock, the converters AlignLeft, AlignCentre and
+ * AlignRight of its margin, and a style for each picture, named as the library's picture table
+ * names it, such as IDB_LOGO_FD or IDB_SQUARE_BULLET. `embed_images` and `image_path` do not
+ * apply to them. The index has no declaration either; its bytes are Windows-1252.
  *
  * page_indexes         All pages when the count is 0. The index lists the same pages whatever is
- *                      chosen.
+ *                      chosen, and fields only on the pages drawn.
  * xaml                 Flag: XAML canvases, without field rectangles, instead of SVG.
  * use_image_path       Flag: pages link to their pictures under `image_path` (null or empty for
- *                      "./"), not under the path of an earlier call. The index then gives the T1
- *                      barcode pages no jurisdiction.
+ *                      "./"), not under the path of an earlier call (before any, bare file names).
+ *                      It also changes `tp` and `te` of the T1 barcode pages in the index.
  * index_only_sorted, index_only
- *                      Flags: only the index is made, without fields; with the first, in the order
- *                      of a printed return.
+ *                      Flags: only the index is made, without fields. With the first, the pages
+ *                      are in the order of sort list 1, GetPDF's, instead of list 0; a T1, T3 or
+ *                      T5013 return of the consumer edition takes list 2 either way, as Print does.
  *
  * Answers 0, QUILLFORGE_FAILED, or QUILLFORGE_NO_PAGES when no page is delivered: none is chosen,
  * an index-only flag is set, or the data folder holds no forms file of the year (the index is then
- * "<Forms/>"). */
+ * "<Forms/>" and CR LF, as for a queue without forms). */
 QUILLFORGE_API int32_t GetSVGPages(const void* queue, int32_t queue_length, const void* fields,
                                    int32_t fields_length, const char* paragraphs,
                                    const int32_t* page_indexes, int32_t page_index_count,
@@ -185,10 +204,15 @@ QUILLFORGE_API int32_t GetSVGPages(const void* queue, int32_t queue_length, cons
                                    const char* header_text, void** index, int32_t* index_length,
                                    void** pages, int32_t* pages_length);
 
-/* Renders the empty form `form_code` (three characters) as GetSVGPages renders a return, with
- * pages and index in the same form, but with all of its pages, also those of a barcode form that
- * GetSVGPages leaves out in the older years. A form that does not exist, a null code, or a data
- * folder without a forms file of the year succeeds with both lengths 0.
+/* Renders the empty form `form_code` (three characters) for a web viewer: SVG pages, one behind the
+ * other as GetSVGPages delivers them, and a forms index of the same elements. The pages are all of
+ * the form's, also those of a barcode form that GetSVGPages leaves out in the older years, laid
+ * out from the blank records that the forms file keeps for the form. They carry no zq-taxfield
+ * rectangles: the <svg> of a page names its form in zq-form, zq-form-instance and
+ * zq-form-displayname, and ends with a transparent <rect ... zq-field-id="#K*field;"> for each
+ * field of the page's entry in the index (docs/formats.md, "The forms index"). A form that does
+ * not exist, a null code, or a data folder without a forms file of the year succeeds with both
+ * lengths 0.
  *
  * image_path           Pages that do not carry their pictures link to them under this path
  *                      ("./" when null or empty; a "/" is added when it lacks one).
