@@ -5,13 +5,16 @@
 #include "tests/exports/returns.h"
 #include "tests/support/pdf_file.h"
 #include "tests/support/print_server.h"
+#include "tests/support/tools.h"
 
 namespace quillforge::test {
 namespace {
 
 using sample::CallPrint;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 TEST(Print, SendsTheSelectedPagesAsOneJob) {
   const PrintServer server;
@@ -45,8 +48,11 @@ TEST(Print, PaperHasTheTextOfThePdf) {
   call.page_indexes.resize(in_pdf.size());
   std::iota(call.page_indexes.begin(), call.page_indexes.end(), 0);
   ASSERT_EQ(CallPrint(call, PrintServer::kPrinter), QUILLFORGE_OK);
-  EXPECT_EQ(SortedCharacters(PdfFile(ReadFile(server.Jobs().at(0).pdf_path)).PageTexts()),
-            SortedCharacters(in_pdf));
+  const std::string job = server.Jobs().at(0).pdf_path;
+  EXPECT_EQ(SortedCharacters(PdfFile(ReadFile(job)).PageTexts()), SortedCharacters(in_pdf));
+  // The summary shows its arrow three times and its bullet twice, and no resource may be named
+  // twice on a sheet.
+  EXPECT_THAT(RunTool({"qpdf", "--check", job}).output, Not(HasSubstr("WARNING")));
 }
 
 TEST(Print, NoSelectionPrintsNothingAndABadPrinterFails) {

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 
+#include "tests/support/pdf_file.h"
 #include "tests/support/print_server.h"
+#include "tests/support/tools.h"
 
 namespace quillforge {
 namespace {
@@ -11,6 +13,7 @@ namespace {
 using test::PrintServer;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 bool PrintBlankSheet(Printer& printer) {
   return printer.StartDoc("blank") && printer.StartPage() && printer.EndPage() && printer.EndDoc();
@@ -55,22 +58,31 @@ TEST(Printer, AsksOnlyForSettingsThatThePrinterOffers) {
   EXPECT_FALSE(jobs[2].attributes.contains("sides") || jobs[2].attributes.contains("media-col"));
 }
 
-TEST(Printer, StoresABitmapOnceUntilItIsRepainted) {
+// The first sheet shows a bitmap and a copy of it, the second the bitmap twice where they were.
+TEST(Printer, StoresABitmapOnceUntilItIsRepaintedAndNamesItOnceOnASheet) {
   const PrintServer server;
   const auto printer = Printer::Open(PrintServer::kPrinter);
   ASSERT_TRUE(printer->StartDoc("pictures"));
   CBitmap bitmap = CBitmap::Create({8, 8}).value();
+  bitmap.SetPixel({1, 2}, kRgbWhite);
+  const CBitmap copy = CBitmap::FromPixels(bitmap.size(), bitmap.Pixels()).value();
   for (int sheet = 0; sheet < 3; ++sheet) {
     if (sheet == 2) bitmap.SetPixel({1, 1}, kRgbWhite);
     printer->StartPage();
-    printer->device()->StretchBitmap({0, 0, 800, 800}, bitmap);
+    printer->device()->StretchBitmap({100, 100, 900, 900}, bitmap);
+    printer->device()->StretchBitmap({1100, 100, 1900, 900}, sheet == 0 ? copy : bitmap);
     printer->EndPage();
   }
   ASSERT_TRUE(printer->EndDoc());
-  const std::string pdf = test::ReadFile(server.Jobs().at(0).pdf_path);
+  const std::string path = server.Jobs().at(0).pdf_path;
+  const std::string pdf = test::ReadFile(path);
   int pictures = 0;
   for (size_t at = 0; (at = pdf.find("/Subtype /Image", at + 1)) != pdf.npos;) ++pictures;
-  EXPECT_EQ(pictures, 2);
+  EXPECT_EQ(pictures, 3);
+  // qpdf warns of a key that a dictionary gives twice.
+  EXPECT_THAT(test::RunTool({"qpdf", "--check", path}).output, Not(HasSubstr("WARNING")));
+  const test::PdfFile job(pdf);
+  EXPECT_TRUE(job.Picture(1, 100) == job.Picture(2, 100));
 }
 
 TEST(Printer, ReportsEveryWayOfNotPrinting) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -84,18 +85,29 @@ ColorRef CBitmap::AtDepth(ColorRef colour) const {
 
 // A document stores one picture per label. cairo drops the label whenever the pixels change, so a
 // bitmap that was repainted between two sheets counts as a new picture.
-cairo_surface_t* CBitmap::SurfaceAsSource() const {
+uint64_t CBitmap::Label() const {
   const unsigned char* label = nullptr;
   unsigned long length = 0;
   cairo_surface_get_mime_data(surface_.get(), CAIRO_MIME_TYPE_UNIQUE_ID, &label, &length);
-  if (label != nullptr) return surface_.get();
+  uint64_t value = 0;
+  if (label != nullptr && length == sizeof(value)) {
+    std::memcpy(&value, label, sizeof(value));
+    return value;
+  }
 
   static std::atomic<uint64_t> serial;
   auto fresh = std::make_unique<uint64_t>(++serial);
   const cairo_status_t status = cairo_surface_set_mime_data(
       surface_.get(), CAIRO_MIME_TYPE_UNIQUE_ID, reinterpret_cast<unsigned char*>(fresh.get()),
       sizeof(*fresh), [](void* owned) { delete static_cast<uint64_t*>(owned); }, fresh.get());
-  if (status == CAIRO_STATUS_SUCCESS) static_cast<void>(fresh.release());  // now cairo's
+  if (status != CAIRO_STATUS_SUCCESS) return 0;
+  value = *fresh;
+  static_cast<void>(fresh.release());  // now cairo's
+  return value;
+}
+
+cairo_surface_t* CBitmap::SurfaceAsSource() const {
+  static_cast<void>(Label());
   return surface_.get();
 }
 

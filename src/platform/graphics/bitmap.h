@@ -48,6 +48,8 @@ class CBitmap {
 
   std::span<uint32_t> Words() const;
   ColorRef AtDepth(ColorRef colour) const;
+  // What a document knows the picture by; 0 when it could not be given one.
+  uint64_t Label() const;
   _cairo_surface* SurfaceAsSource() const;
 
   CairoSurface surface_;

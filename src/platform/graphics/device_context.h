@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_set>
 
 #include "platform/colour.h"
 #include "platform/geometry.h"
@@ -113,7 +114,7 @@ class CDC {
   void FillSolidRects(std::span<const Rect> rects, ColorRef colour);
 
   // The whole bitmap, stretched over `to` without smoothing; a reversed rectangle mirrors it. A
-  // print document stores a bitmap once, however often it is drawn.
+  // print document stores a bitmap once, however often it is drawn, and a sheet names it once.
   void StretchBitmap(const Rect& to, const CBitmap& bitmap);
 
   // Copy pixels from another device. A monochrome destination turns the source's background colour
@@ -136,6 +137,8 @@ class CDC {
   CBitmap* bitmap_ = nullptr;
   DeviceCaps caps_;
   DeviceState state_;
+  // The labels of the pictures on the current sheet of a print document; none on a bitmap.
+  std::optional<std::unordered_set<uint64_t>> pictures_on_sheet_;
 };
 
 // Puts a device's state back at the end of the scope.

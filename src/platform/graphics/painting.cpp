@@ -41,6 +41,35 @@ double ShareLeftOfAnchor(TextAlign::Horizontal horizontal) {
   return horizontal == kRight ? 1.0 : horizontal == kCentre ? 0.5 : 0.0;
 }
 
+void PaintUnsmoothed(cairo_t* cairo, cairo_surface_t* source) {
+  cairo_set_source_surface(cairo, source, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
+  cairo_paint(cairo);
+}
+
+// A drawing of its own that paints the picture as the context would. It is painted without a
+// transformation and covers the whole clip, so that the picture falls on the same pixels: a
+// transformation split in two multiplies out to slightly other numbers, and a drawing no larger
+// than the picture would cut through the pixels at its edges.
+CairoSurface DrawingOf(cairo_t* cairo, cairo_surface_t* picture) {
+  cairo_matrix_t placement;
+  cairo_get_matrix(cairo, &placement);
+  cairo_rectangle_t extent = {};
+  {
+    const SavedCairoState saved(cairo);
+    cairo_identity_matrix(cairo);
+    double right = 0, bottom = 0;
+    cairo_clip_extents(cairo, &extent.x, &extent.y, &right, &bottom);
+    extent.width = right - extent.x;
+    extent.height = bottom - extent.y;
+  }
+  CairoSurface drawing(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extent));
+  const CairoContext drawn(cairo_create(drawing.get()));
+  cairo_set_matrix(drawn.get(), &placement);
+  PaintUnsmoothed(drawn.get(), picture);
+  return drawing;
+}
+
 }  // namespace
 
 // While it lives, cairo has the font, and its origin is where the text's baseline starts.
@@ -206,6 +235,10 @@ void Painting::ShowText(Point position, std::string_view text) {
   }
 }
 
+// A print document names a picture among the resources of a sheet each time that it is painted
+// there, and a reader may refuse a sheet that gives a name twice. A picture that the sheet already
+// shows is painted again through a drawing of its own, which names the picture among its own
+// resources; the pixels are still stored once.
 void Painting::ShowBitmap(const Rect& to, const CBitmap& bitmap) {
   const Rect placed = Placed(to);
   if (placed.empty()) return;
@@ -213,9 +246,14 @@ void Painting::ShowBitmap(const Rect& to, const CBitmap& bitmap) {
   cairo_translate(cairo_, placed.left, placed.top);
   cairo_scale(cairo_, static_cast<double>(placed.width()) / size.width,
               static_cast<double>(placed.height()) / size.height);
-  cairo_set_source_surface(cairo_, bitmap.SurfaceAsSource(), 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_NEAREST);
-  cairo_paint(cairo_);
+  auto& on_sheet = device_.pictures_on_sheet_;
+  if (on_sheet && !on_sheet->insert(bitmap.Label()).second) {
+    const CairoSurface drawing = DrawingOf(cairo_, bitmap.SurfaceAsSource());
+    cairo_identity_matrix(cairo_);
+    PaintUnsmoothed(cairo_, drawing.get());
+  } else {
+    PaintUnsmoothed(cairo_, bitmap.SurfaceAsSource());
+  }
 }
 
 void Painting::SetColour(ColorRef colour) {

@@ -39,7 +39,7 @@ class Painting {
   Point Placed(Point position) const;
   Rect Placed(const Rect& rect) const;
 
-  const CDC& device_;
+  CDC& device_;
   const DeviceState& state_;
   _cairo* const cairo_;
 };

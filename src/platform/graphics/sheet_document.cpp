@@ -45,10 +45,12 @@ SheetDocument::SheetDocument(const SheetFormat& format, std::string_view title) 
   cairo_rectangle(context.get(), 0, 0, extent.width, extent.height);
   cairo_clip(context.get());
   device_.reset(new CDC(std::move(context), {extent, format.dots_per_inch}));
+  device_->pictures_on_sheet_.emplace();
 }
 
 bool SheetDocument::EndSheet() {
   cairo_show_page(device_->context_.get());
+  device_->pictures_on_sheet_->clear();
   return IsSound(device_->context_.get());
 }
 
