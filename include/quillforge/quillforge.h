@@ -20,9 +20,12 @@
  * Arguments that several functions share:
  *
  * queue           The print queue: the client block and the records of the return's forms. Its
- *                 texts are in the return's own character map, which keeps the accented letters
- *                 on codes of their own (é is 0x82, À is 0x02); pages and barcodes alike show them
- *                 as those letters.
+ *                 texts, the client's names among them, are in the return's own character map,
+ *                 which keeps the accented letters on codes of their own (é is 0x82, À is 0x02);
+ *                 pages and barcodes alike show them as those letters. It is not Windows-1252:
+ *                 written as Windows-1252, "HÔTEL CHÂTEAU À" prints "H=TEL CH-TEAU -" on an XML
+ *                 form. docs/formats.md gives the whole map and how a host converts its text. The
+ *                 paragraph text is Windows-1252.
  * fields          The field buffer: the data of the federal barcodes.
  * paragraphs      The paragraph text that the queue refers to; may be null.
  * page_indexes    The pages that the user chose, counted from 0 in the order in which the call
@@ -42,13 +45,19 @@
  *                 and 2 name B01, Y10 and B02, and 3 names no page. Nor does a negative index.
  * year            The tax year, in four digits.
  * type            QUILLFORGE_T1 to QUILLFORGE_T5013.
- * language        QUILLFORGE_ENGLISH; any other value is French. It is the language of a blank
- *                 form, of ExpandBuffer's texts, and of a document's own texts (the PDF's title
- *                 and language, the job's name); a return's forms take the letter of its client
- *                 block.
+ * language        QUILLFORGE_ENGLISH; any other value is French. A return's forms are laid out in
+ *                 the language of its client block (offset 89), whatever this is. It is the
+ *                 language of a blank form, of ExpandBuffer's texts, of Print's job name, and of
+ *                 what GetPDF's document has of its own: its /Lang, its creator, the consumer
+ *                 edition's title, and when tagged the texts that it adds for a screen reader.
+ *                 WritePDF_ZarmoKWN's document is English whatever this is. It is also the
+ *                 language of the host's edition, which picks the colour that page macro 29
+ *                 defines and the consumer edition's product pictures, so the pages of one queue
+ *                 may differ by it.
  * data_folder     The folder of the year's data files; null or empty for the library's own folder.
  *                 Without a forms file of the year, or of an earlier year down to 2015, a return
- *                 has no page: see QUILLFORGE_EMPTY_PDF and QUILLFORGE_NO_PAGES.
+ *                 has no page: GetPDF and WritePDF_ZarmoKWN answer 5, GetSVGPages 7, Print 0
+ *                 without a job, and GetBlankForm 0 with both lengths 0.
  * header_text     A text for the identification line of the pages; may be null. It shows nowhere:
  *                 the only pages that draw that line, those of a letter file (form LFI, see
  *                 docs/formats.md), leave it out.
@@ -87,11 +96,24 @@ enum QuillforgeReturnType {
 
 enum QuillforgeLanguage { QUILLFORGE_ENGLISH = 1, QUILLFORGE_FRENCH = 2 };
 
+/* A status tells whether the call made its result, not whether the queue was sound, so a host
+ * checks its own queue before it calls. These answer as a sound queue would:
+ * - A record that the buffer cuts short ends the queue. The pages show what came before it, and
+ *   the call answers 0.
+ * - A field that its form does not have, or a form code that the forms file does not have, places
+ *   nothing, and the call answers 0. Only the library's diagnostics note it (see Streams), which
+ *   no export returns; a field missing from an XML form is not noted even there.
+ * - A code byte that no record has is a record of one byte that means nothing.
+ * - The record that makes the 2,500th page ends the queue, and the call answers 0.
+ * - A header size (offset 72 of the client block) past the end of the queue leaves no record, and
+ *   so no page: GetPDF and WritePDF_ZarmoKWN answer 5 and GetSVGPages 7, as for any return
+ *   without pages, and Print answers 0 without a job. */
 enum QuillforgeStatus {
   QUILLFORGE_OK = 0,
   /* GetPDF and WritePDF_ZarmoKWN */
   QUILLFORGE_NO_RESOURCES = 3, /* zqwres.dll is not beside the library */
-  /* No page is selected, or the data folder holds no forms file of the year. */
+  /* No page is selected, the return has no page, or the data folder holds no forms file of the
+   * year. */
   QUILLFORGE_EMPTY_PDF = 5,
   QUILLFORGE_PDF_NOT_STARTED = 101, /* a null or negative argument, or no memory */
   QUILLFORGE_NO_RETURN = 102,       /* never answered */
@@ -108,11 +130,21 @@ enum QuillforgeStatus {
 
 /* Prints the pages of `page_indexes`, as one job, on the CUPS printer `printer_name` (its first
  * 64 characters). The printer is opened and the return laid out first; when no page is selected
- * then, also for want of a forms file, the call answers 0 and makes no job.
+ * then, also for want of a forms file, the call answers 0 and makes no job. A page count of 0
+ * selects none (GetPDF takes it as no filter), and so do indexes that name no page.
  *
- * Answers 0, or QUILLFORGE_PRINT_FAILED for a null or negative argument, or when the resource
- * library is missing, the printer cannot be opened, the return cannot be loaded, or a sheet or the
- * job fails. */
+ * The job is a PDF document (application/pdf) with a sheet for each page, in the order of sort
+ * list 2. It is named "Tovex tax return", or "Déclaration de revenu par Sorvelin" when `language`
+ * is French. Its sheets have the printer's paper, not the page size of the forms: letter when the
+ * printer offers it, else the printer's default paper, and letter for a queue that tells no paper
+ * (a raw queue). Each page is stretched over the printable area of its sheet, and a landscape page
+ * is turned to stand on the upright sheet. The job asks for one side of each sheet where the
+ * printer can print on both, and takes the printer's default tray.
+ *
+ * Answers 0 when the print server took the job or there was nothing to print, or
+ * QUILLFORGE_PRINT_FAILED for a null or negative argument, or when the resource library is
+ * missing, the printer cannot be opened or takes no jobs, the return cannot be loaded, or a sheet
+ * or the job fails. */
 QUILLFORGE_API int32_t Print(const char* printer_name, const void* queue, int32_t queue_length,
                              const void* fields, int32_t fields_length, const char* paragraphs,
                              const int32_t* page_indexes, int32_t page_index_count, int32_t year,
@@ -136,17 +168,31 @@ QUILLFORGE_API int32_t Print(const char* printer_name, const void* queue, int32_
  *
  * The other arguments:
  *
- * tagged               Flag: the document is tagged for accessibility (PDF/UA-1).
+ * tagged               Flag: the document is tagged for accessibility (PDF/UA-1) and is PDF 1.7;
+ *                      else it is PDF 1.4. Either way its /Lang is "EN-CA", or "FR-CA" when
+ *                      `language` is French, whatever the language of its pages: a host passes
+ *                      French for the Quebec or CO-17 forms of a T2 return, which are laid out in
+ *                      French, and a document that mixes both languages (with `destination`)
+ *                      declares the one of `language`. So does, when tagged, the title of its
+ *                      Document element ("Tax returns" or "Déclaration de revenus"), and so do
+ *                      the texts that it adds for a screen reader, such as " Line Number " and
+ *                      " Selected" and the pictures' alternative texts. Only a paragraph whose
+ *                      accessibility record is marked French declares "fr-CA" of its own.
  * header_code          The program code of the identification line: -53 "000X05", -52 "000X06",
  *                      0 (the usual value) or any other "000X04". The online edition, a T2 return
  *                      and `without_barcodes` take "000X01", "000X02" and "000X03" instead. The
  *                      code shows nowhere: the only identification line that pages draw, that of
  *                      a letter file, leaves it out.
- * password             Needed to open the document; null or empty for none.
+ * password             Needed to open the document; null or empty for none. The owner password is
+ *                      random and given to nobody, and whoever opens the document may do anything
+ *                      with it. A tagged document is encrypted with AES-256 and takes the first
+ *                      127 bytes of the password in UTF-8; an untagged one with 128-bit RC4, which
+ *                      reads only the first 32 characters.
  *
  * `*pdf` holds the bytes of a PDF file.
  *
- * Answers 0, 3, 5, 101, 104, 105 or 106. */
+ * Answers 0, 3, 5 (also when the filters leave no page), 101, 104, 105 or 106. A queue's faults
+ * that no status tells are listed above QuillforgeStatus. */
 QUILLFORGE_API int32_t
 GetPDF(const void* queue, int32_t queue_length, const void* fields, int32_t fields_length,
        const char* paragraphs, const int32_t* page_indexes, int32_t page_index_count,
@@ -249,7 +295,12 @@ QUILLFORGE_API int32_t ExpandBuffer(const char* template_text, const char* parag
 QUILLFORGE_API int32_t StatusCheckNative(void);
 
 /* Writes forms of a return as an untagged PDF file, for the professional edition. The file appears
- * whole or not at all; a failure leaves an existing one as it was.
+ * whole or not at all; a failure leaves an existing one as it was. Its pages follow sort list 1.
+ *
+ * The document is English whatever `language` is: its /Lang is "EN-CA" and its creator ends in
+ * "by Mirabeck". It is PDF 1.4, has no password, and is titled by the client's name alone, last
+ * name first ("LEE, ANN"). `language` changes only what it changes on the pages (see the shared
+ * arguments).
  *
  * path                 A regular file, or one to be made. The document is written beside it and
  *                      put in its place, so a pipe, a terminal or another device answers 105, also
@@ -260,7 +311,7 @@ QUILLFORGE_API int32_t StatusCheckNative(void);
  * overwrite            Flag. When it is clear and `path` exists, the call succeeds at once.
  *
  * Answers 0, 3, 5, 101, 104, 105 (also for an empty path, or a folder that does not exist) or
- * 106. */
+ * 106. A queue's faults that no status tells are listed above QuillforgeStatus. */
 QUILLFORGE_API int32_t WritePDF_ZarmoKWN(const char* path, const char* form_list, int32_t overwrite,
                                          const void* queue, int32_t queue_length,
                                          const void* fields, int32_t fields_length,
