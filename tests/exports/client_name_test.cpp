@@ -16,6 +16,7 @@ using sample::CallGetPDF;
 using sample::CallWritePDF;
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 // Côté and Hélène in the return's character map: ô is 0x93, é 0x82 and è 0x8A.
@@ -134,6 +135,20 @@ TEST(ClientName, LosesThePaddingOfASingleName) {
     EXPECT_EQ(pdf.Outline().front(), c.shown);
     call.online = true;
     EXPECT_EQ(InfoTitle(PdfOf(call)), c.shown);
+  }
+}
+
+// The letters' pages go under the client's entry of the outline, which a name of blanks alone or of
+// nothing still heads.
+TEST(ClientName, ANameOfBlanksOrOfNothingStillHeadsTheLettersPages) {
+  const sample::Client blanks = {.type = TaxType::kT2, .name = std::string(58, ' ')};
+  const sample::Client nothing = {.type = TaxType::kT2, .last_name = "", .first_name = ""};
+  for (const sample::Client& client : {blanks, nothing}) {
+    PlainCall call({"B01", "E01"}, 2023, TaxType::kT2);
+    call.buffers.queue =
+        sample::QueueWriter(client).StartForm("B01").EndForm().StartForm("E01").EndForm().Finish();
+    EXPECT_THAT(PdfOf(call).Outline(),
+                ElementsAre(" ", "(", "Form E01", ")", "Federal return", "(", "Form B01", ")"));
   }
 }
 

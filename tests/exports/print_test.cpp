@@ -12,9 +12,7 @@ namespace {
 
 using sample::CallPrint;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 
 TEST(Print, SendsTheSelectedPagesAsOneJob) {
   const PrintServer server;
@@ -52,7 +50,7 @@ TEST(Print, PaperHasTheTextOfThePdf) {
   EXPECT_EQ(SortedCharacters(PdfFile(ReadFile(job)).PageTexts()), SortedCharacters(in_pdf));
   // The summary shows its arrow three times and its bullet twice, and no resource may be named
   // twice on a sheet.
-  EXPECT_THAT(RunTool({"qpdf", "--check", job}).output, Not(HasSubstr("WARNING")));
+  EXPECT_EQ(RunTool({"qpdf", "--check", job}).status, 0);
 }
 
 TEST(Print, NoSelectionPrintsNothingAndABadPrinterFails) {

@@ -13,7 +13,6 @@ namespace {
 using test::PrintServer;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using ::testing::Not;
 
 bool PrintBlankSheet(Printer& printer) {
   return printer.StartDoc("blank") && printer.StartPage() && printer.EndPage() && printer.EndDoc();
@@ -79,8 +78,8 @@ TEST(Printer, StoresABitmapOnceUntilItIsRepaintedAndNamesItOnceOnASheet) {
   int pictures = 0;
   for (size_t at = 0; (at = pdf.find("/Subtype /Image", at + 1)) != pdf.npos;) ++pictures;
   EXPECT_EQ(pictures, 3);
-  // qpdf warns of a key that a dictionary gives twice.
-  EXPECT_THAT(test::RunTool({"qpdf", "--check", path}).output, Not(HasSubstr("WARNING")));
+  // qpdf warns, and exits with 3, on a key that a dictionary gives twice.
+  EXPECT_EQ(test::RunTool({"qpdf", "--check", path}).status, 0);
   const test::PdfFile job(pdf);
   EXPECT_TRUE(job.Picture(1, 100) == job.Picture(2, 100));
 }

@@ -60,8 +60,12 @@ Placement PlacementOf(std::string_view form_code, TaxType type) {
 
 Bilingual TitleOf(OutlineGroup group, std::string_view client_name) {
   switch (group) {
-    case OutlineGroup::kClient:
-      return {client_name, client_name};
+    case OutlineGroup::kClient: {
+      // An entry needs a text, and the letters' pages go under this one: a client without a name
+      // still heads them.
+      const std::string_view shown = client_name.empty() ? " " : client_name;
+      return {shown, shown};
+    }
     case OutlineGroup::kFederal:
       return {"Federal return", "Déclaration fédérale"_cp1252};
     case OutlineGroup::kQuebec:
