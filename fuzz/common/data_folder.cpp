@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "foundation/settings.h"
+#include "fuzz/common/small_world.h"
 #include "sample/files.h"
 #include "sample/return/sample_return.h"
 
@@ -35,22 +36,66 @@ class OwnFolder {
   std::string path_;
 };
 
+// A world's data folder, written when it is first asked for.
+class WorldFolder {
+ public:
+  explicit WorldFolder(World world) {
+    if (world == World::kSmall) {
+      WriteSmallDataFolder(folder_.path());
+    } else {
+      sample::WriteSampleDataFolder(folder_.path());
+    }
+  }
+
+  const std::string& path() const { return folder_.path(); }
+
+ private:
+  OwnFolder folder_;
+};
+
+// A copy of a world's data folder.
+class WorkCopy {
+ public:
+  explicit WorkCopy(World world) {
+    fs::copy(DataFolder(world), folder_.path(), fs::copy_options::recursive);
+  }
+
+  const std::string& path() const { return folder_.path(); }
+
+ private:
+  OwnFolder folder_;
+};
+
+// The world's return, printed with the work folder.
+struct WorkCall {
+  explicit WorkCall(World world)
+      : call{.buffers = world == World::kSmall
+                            ? WholeSmallReturn(Language::kEnglish, /*with_barcodes=*/false)
+                            : sample::MakeSampleReturn(Language::kEnglish)} {
+    call.data_folder = WorkFolder(world);
+  }
+
+  sample::HostCall call;
+};
+
+// One T for each world, made when it is first asked for.
+template <typename T>
+const T& Once(World world) {
+  if (world == World::kSmall) {
+    static const T small(World::kSmall);
+    return small;
+  }
+  static const T sample(World::kSample);
+  return sample;
+}
+
 }  // namespace
 
-const std::string& SampleDataFolder() {
-  static const OwnFolder folder;
-  static const bool written = (sample::WriteSampleDataFolder(folder.path()), true);
-  (void)written;
-  return folder.path();
-}
+const std::string& DataFolder(World world) { return Once<WorldFolder>(world).path(); }
 
-const std::string& WorkFolder() {
-  static const OwnFolder folder;
-  static const bool copied =
-      (fs::copy(SampleDataFolder(), folder.path(), fs::copy_options::recursive), true);
-  (void)copied;
-  return folder.path();
-}
+const std::string& WorkFolder(World world) { return Once<WorkCopy>(world).path(); }
+
+const sample::HostCall& WorkFolderCall(World world) { return Once<WorkCall>(world).call; }
 
 void PutFile(const std::string& path, ByteView content) {
   if (content.empty()) {
@@ -60,19 +105,10 @@ void PutFile(const std::string& path, ByteView content) {
   sample::WriteFile(path, content);
 }
 
-const sample::HostCall& WorkFolderCall() {
-  static const sample::HostCall call = [] {
-    sample::HostCall call{.buffers = sample::MakeSampleReturn(Language::kEnglish)};
-    call.data_folder = WorkFolder();
-    return call;
-  }();
-  return call;
-}
-
-void UseWorkFolder() {
+void UseWorkFolder(World world) {
   g_iTaxYear = sample::kSampleYear;
   g_iTaxType = sample::kSampleType;
-  g_szResourcePath = WorkFolder();
+  g_szResourcePath = WorkFolder(world);
 }
 
 }  // namespace quillforge::fuzz

@@ -1,6 +1,7 @@
 // A host's buffers, as GetPDF and GetSVGPages take them: the print queue, the field buffer and the
 // paragraph text, behind a byte of choices and a byte that selects the pages: 0 for all of them, n
 // for the page of index n - 1 alone. Drawing one page leaves more time for the rest of the input.
+// They are printed with the small world's data folder, whose forms are few and short.
 
 #include <cstdint>
 #include <string>
@@ -28,7 +29,7 @@ sample::HostCall CallOf(uint8_t choices, uint8_t page, const std::vector<ByteVie
   call.buffers.queue.assign(parts[0].begin(), parts[0].end());
   call.buffers.fields.assign(parts[1].begin(), parts[1].end());
   call.buffers.paragraphs = std::string(UpToZero(AsText(parts[2])));
-  call.data_folder = SampleDataFolder();
+  call.data_folder = DataFolder(World::kSmall);
   call.language = (choices & kFrench) ? Language::kFrench : Language::kEnglish;
   call.tinted = (choices & kTinted) != 0;
   call.online = (choices & kOnline) != 0;

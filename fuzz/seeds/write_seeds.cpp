@@ -19,6 +19,7 @@
 #include "foundation/images/dib.h"
 #include "foundation/settings.h"
 #include "fuzz/common/fuzz_input.h"
+#include "fuzz/common/small_world.h"
 #include "output/pdf/accessibility_archive.h"
 #include "platform/zip/zip_archive.h"
 #include "sample/container_writer.h"
@@ -49,22 +50,32 @@ Bytes MemberTexts(const std::string& path) {
   return JoinParts(parts);
 }
 
+// Each of the small world's returns, every page of it or one, with choices that differ.
 void WriteQueues(const fs::path& out) {
-  int number = 0;
+  struct Choices {
+    uint8_t choices;
+    uint8_t page;
+  };
   for (const Language language : {Language::kEnglish, Language::kFrench}) {
-    const sample::HostBuffers buffers = sample::MakeSampleReturn(language);
-    const Bytes parts = JoinParts({buffers.queue, buffers.fields, AsBytes(buffers.paragraphs)});
-    // Every page, or one of them.
-    for (const auto& [choices, page] :
-         {std::pair<uint8_t, uint8_t>{0, 0}, {1, 0}, {10, 4}, {53, 12}}) {
-      Bytes input = {language == Language::kFrench ? uint8_t(choices | 2) : choices, page};
-      input.insert(input.end(), parts.begin(), parts.end());
-      sample::WriteFile(out / fmt::format("sample-{}", ++number), input);
+    const bool french = language == Language::kFrench;
+    for (const SmallReturn& small : SmallReturns(language)) {
+      const sample::HostBuffers& buffers = small.buffers;
+      const Bytes parts = JoinParts({buffers.queue, buffers.fields, AsBytes(buffers.paragraphs)});
+      // Untagged and tagged in English, and in French as XAML pages and as a tinted copy of one
+      // page for the destination, online.
+      const Choices kinds[2] = {french ? Choices{10, 0} : Choices{0, 0},
+                                french ? Choices{55, 1} : Choices{1, 0}};
+      for (const Choices& kind : kinds) {
+        Bytes input = {kind.choices, kind.page};
+        input.insert(input.end(), parts.begin(), parts.end());
+        sample::WriteFile(
+            out / fmt::format("{}-{}-{}", small.name, french ? "fr" : "en", kind.choices), input);
+      }
     }
   }
 }
 
-// The files of the sample's data folder, which `folder` holds; the settings name it.
+// The files of the sample's data folder, which the settings name.
 void WriteDataFiles(const fs::path& out) {
   sample::WriteFile(out / "forms_file/sample", ReadFile(FormsFilePath(kType, kYear)));
   const std::string archive = GetResourcePath() + AccessibilityArchiveName(kType, kYear);
@@ -73,16 +84,26 @@ void WriteDataFiles(const fs::path& out) {
   sample::WriteFile(
       out / "letter_script/sample",
       ReadFile(GetResourcePath() + LetterScriptName(kType, kYear, Language::kEnglish)));
+}
 
+// The small world's files that the target of the data files replaces, and a catalogue of its
+// forms.
+void WriteSmallDataFiles(const fs::path& out) {
+  const fs::path folder = out / "small data folder/";
+  WriteSmallDataFolder(folder);
+  const std::string sample_folder = g_szResourcePath;
+  g_szResourcePath = folder.string();
   const Bytes catalogue = sample::DrillCatalogueWriter()
-                              .AddCodeTable({{"z01", "F02"}, {"Z02", "s09"}})
-                              .AddDrillSet("F02", {{1, 2, "S09", 3, 4}, {101, 0, "F90", 150, 0}})
+                              .AddCodeTable({{"z01", "F10"}, {"Z02", "s10"}})
+                              .AddDrillSet("F10", {{1, 2, "S10", 1, 4}, {101, 0, "G20", 12, 0}})
                               .Build();
   const Bytes parts = JoinParts({ReadFile(EnumTextsPath(kType, kYear, Language::kEnglish)),
                                  ReadFile(EnumTextsPath(kType, kYear, Language::kFrench)),
                                  ReadFile(FormMapPath(kType, kYear)),
                                  ReadFile(DestinationAttributesPath(kType, kYear)), catalogue});
-  sample::WriteFile(out / "data_files/sample", parts);
+  sample::WriteFile(out / "data_files/small", parts);
+  g_szResourcePath = sample_folder;
+  fs::remove_all(folder);
 }
 
 void WriteBitmaps(const fs::path& out) {
@@ -138,6 +159,7 @@ int main(int argc, char** argv) {
   g_szResourcePath = data_folder.string();
   fuzz::WriteQueues(out / "print_queue");
   fuzz::WriteDataFiles(out);
+  fuzz::WriteSmallDataFiles(out);
   fuzz::WriteBitmaps(out / "bitmap");
   fuzz::WriteTemplates(out / "template");
   fuzz::WriteMapsAndContainers(out);

@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const int32_t language : {QUILLFORGE_ENGLISH, QUILLFORGE_FRENCH}) {
     sample::HostBlock text;
     ExpandBuffer(template_text.c_str(), paragraphs.c_str(), sample::kSampleYear,
-                 NumberOf(sample::kSampleType), language, fuzz::SampleDataFolder().c_str(),
-                 &text.block, &text.length);
+                 NumberOf(sample::kSampleType), language,
+                 fuzz::DataFolder(fuzz::World::kSample).c_str(), &text.block, &text.length);
   }
   return 0;
 }
