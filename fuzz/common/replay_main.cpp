@@ -1,5 +1,6 @@
 // The main of a fuzzer built without libFuzzer: it runs the target once on each file that its
-// arguments name, or that the folders they name hold, as libFuzzer replays a corpus.
+// arguments name, or that the folders they name hold, as libFuzzer replays a corpus. A path that
+// does not exist, or a run that finds no input at all, fails: a replay of nothing proves nothing.
 
 #include <cstdint>
 #include <cstdio>
@@ -27,7 +28,10 @@ int main(int argc, char** argv) {
   int count = 0;
   for (int i = 1; i < argc; ++i) {
     const fs::path argument = argv[i];
-    if (!fs::exists(argument)) continue;  // a target that never failed keeps no inputs
+    if (!fs::exists(argument)) {
+      std::fprintf(stderr, "No such input: %s\n", argument.c_str());
+      return 1;
+    }
     if (!fs::is_directory(argument)) {
       Replay(argument);
       ++count;
@@ -40,4 +44,8 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("Replayed %d inputs\n", count);
+  if (count == 0) {
+    std::fprintf(stderr, "No input to replay\n");
+    return 1;
+  }
 }
