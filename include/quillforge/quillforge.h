@@ -13,9 +13,14 @@
  * Results     A result block belongs to the host, which releases it with free(). A zero byte, not
  *             counted in the length, follows its content. For an empty result and after a failure
  *             the length is 0, no block is made, and the host's pointer keeps its value.
- * Streams     Nothing is written to standard output. Standard error gets a line for each form of
- *             a tagged PDF when the data folder holds no zqtwfoayy.zip, and the diagnostics of a
- *             build configured with QUILLFORGE_TRACE_TO_STDERR.
+ * Streams     Nothing is written to standard output. Standard error gets the diagnostics of a
+ *             build configured with QUILLFORGE_TRACE_TO_STDERR, and from GetPDF with `tagged`,
+ *             when nothing of the name zqtwfoayy.zip is in the data folder (t the number of the
+ *             return type, yy the call's year, also where the forms file is an earlier year's),
+ *             "Failed to open zip file: " with that path and a line feed: once for each page, and
+ *             once more for each form laid out in French that draws a value in a field with an
+ *             accessibility record. Whatever has that name, even an empty file, a folder or a
+ *             file that is no zip, writes no such line.
  *
  * Arguments that several functions share:
  *
@@ -46,14 +51,15 @@
  * year            The tax year, in four digits.
  * type            QUILLFORGE_T1 to QUILLFORGE_T5013.
  * language        QUILLFORGE_ENGLISH; any other value is French. A return's forms are laid out in
- *                 the language of its client block (offset 89), whatever this is. It is the
- *                 language of a blank form, of ExpandBuffer's texts, of Print's job name, and of
- *                 what GetPDF's document has of its own: its /Lang, its creator, the consumer
- *                 edition's title, and when tagged the texts that it adds for a screen reader.
- *                 WritePDF_ZarmoKWN's document is English whatever this is. It is also the
- *                 language of the host's edition, which picks the colour that page macro 29
- *                 defines and the consumer edition's product pictures, so the pages of one queue
- *                 may differ by it.
+ *                 the language of its client block (offset 89), whatever this is, and so is what
+ *                 a PDF's outline takes from them: its headings and the pages' titles (see
+ *                 GetPDF). This is the language of a blank form, of ExpandBuffer's texts, of
+ *                 Print's job name, and of what GetPDF's document has of its own: its /Lang, its
+ *                 creator, the consumer edition's title, and when tagged the texts listed under
+ *                 `tagged`. What WritePDF_ZarmoKWN's document has of its own does not change with
+ *                 it (see there). It is also the language of the host's edition, which picks the
+ *                 colour that page macro 29 defines and the consumer edition's product pictures,
+ *                 so the pages of one queue may differ by it.
  * data_folder     The folder of the year's data files; null or empty for the library's own folder.
  *                 Without a forms file of the year, or of an earlier year down to 2015, a return
  *                 has no page: GetPDF and WritePDF_ZarmoKWN answer 5, GetSVGPages 7, Print 0
@@ -64,8 +70,9 @@
  * tinted          Flag: the background of a page is tinted by its family of forms.
  * destination     Flag: a PDF is the copy for Quebec, in which a T2 return's Quebec forms
  *                 (families U, X and Y) are laid out in French, and the identification line of a
- *                 letter file's pages begins with "[Quebec]" ("[Québec]" in French). The viewer's
- *                 pages and blank forms do not change.
+ *                 letter file's pages (form LFI) begins with "[Quebec]", or "[Québec]" on a line
+ *                 in French (docs/formats.md tells which lines are). The viewer's pages and blank
+ *                 forms do not change.
  * online          Flag: the host is the online edition, not the consumer edition: the pages show
  *                 that edition's texts and logos, are not put in the consumer edition's order,
  *                 and a PDF is titled by the client's name alone and names that edition as its
@@ -129,9 +136,12 @@ enum QuillforgeStatus {
 };
 
 /* Prints the pages of `page_indexes`, as one job, on the CUPS printer `printer_name` (its first
- * 64 characters). The printer is opened and the return laid out first; when no page is selected
- * then, also for want of a forms file, the call answers 0 and makes no job. A page count of 0
- * selects none (GetPDF takes it as no filter), and so do indexes that name no page.
+ * 64 characters). Before it looks at the pages, the call loads the resource library, reads its
+ * arguments, opens the printer and lays out the return, in that order, and answers
+ * QUILLFORGE_PRINT_FAILED at the first of them that fails, even when it would print nothing.
+ * When no page is selected then, also for want of a forms file or for a header size past the end
+ * of the queue, the call answers 0 and makes no job. A page count of 0 selects none (GetPDF takes
+ * it as no filter), and so do indexes that name no page.
  *
  * The job is a PDF document (application/pdf) with a sheet for each page, in the order of sort
  * list 2. It is named "Tovex tax return", or "Déclaration de revenu par Sorvelin" when `language`
@@ -141,10 +151,10 @@ enum QuillforgeStatus {
  * is turned to stand on the upright sheet. The job asks for one side of each sheet where the
  * printer can print on both, and takes the printer's default tray.
  *
- * Answers 0 when the print server took the job or there was nothing to print, or
- * QUILLFORGE_PRINT_FAILED for a null or negative argument, or when the resource library is
- * missing, the printer cannot be opened or takes no jobs, the return cannot be loaded, or a sheet
- * or the job fails. */
+ * Answers 0 when the print server took the job or, once the printer is open and the return laid
+ * out, there was nothing to print; or QUILLFORGE_PRINT_FAILED when the resource library is
+ * missing, for a null or negative argument, when the printer cannot be opened or takes no jobs,
+ * when the return cannot be loaded, or when a sheet or the job fails. */
 QUILLFORGE_API int32_t Print(const char* printer_name, const void* queue, int32_t queue_length,
                              const void* fields, int32_t fields_length, const char* paragraphs,
                              const int32_t* page_indexes, int32_t page_index_count, int32_t year,
@@ -157,7 +167,14 @@ QUILLFORGE_API int32_t Print(const char* printer_name, const void* queue, int32_
  * federal, quebec, alberta, destination5
  *                      Flags: the forms that go to any of these. A T2 return is laid out in French
  *                      for `quebec`.
- * form_names           Three-character codes; a form is known by the code of its base form.
+ * form_names           Form codes, each compared whole, letter case and all, with the code of a
+ *                      page's base form in the form map (docs/formats.md, "The data folder"):
+ *                      "F01" takes F01 and the forms that the map makes variants of it, a variant's
+ *                      own code takes none, and a form that the map does not list is known by its
+ *                      own code. "f01" and "F01 " take nothing. Without a form map (ZQtWFRyy and
+ *                      ZQtW7_yy.ZQ) no code takes a page, so the call answers 5, but for an empty
+ *                      code "", which then takes every page. WritePDF_ZarmoKWN's `form_list` needs
+ *                      no form map.
  * co17, co17_annex     Flags: the forms of the CO-17 return, or else of its annex, in French.
  * efiled               Flag: the return is filed electronically, so a jurisdiction gets only the
  *                      forms that must still be sent to it.
@@ -175,21 +192,56 @@ QUILLFORGE_API int32_t Print(const char* printer_name, const void* queue, int32_
  *                      French, and a document that mixes both languages (with `destination`)
  *                      declares the one of `language`. So does, when tagged, the title of its
  *                      Document element ("Tax returns" or "Déclaration de revenus"), and so do
- *                      the texts that it adds for a screen reader, such as " Line Number " and
- *                      " Selected" and the pictures' alternative texts. Only a paragraph whose
- *                      accessibility record is marked French declares "fr-CA" of its own.
+ *                      the texts that it adds for a screen reader: " Line Number ", " Selected",
+ *                      "Government Use Only " and a link's "URL to website " (" Numéro de Ligne ",
+ *                      " Sélectionné", "Utilisation gouvernementale uniquement ", "URL vers le site
+ *                      Web "), and the pictures' alternative texts from the library's picture
+ *                      table. These do not follow it: the title of each page's Sect element, the
+ *                      form's title in the language of the outline's entries (below), and, English
+ *                      in either language, the titles "Paragraph" of the P elements and "Link" of
+ *                      the Link elements, and "Image" for a picture that the table does not
+ *                      describe. Only a paragraph whose accessibility record is marked French
+ *                      declares "fr-CA" of its own.
  * header_code          The program code of the identification line: -53 "000X05", -52 "000X06",
  *                      0 (the usual value) or any other "000X04". The online edition, a T2 return
  *                      and `without_barcodes` take "000X01", "000X02" and "000X03" instead. The
  *                      code shows nowhere: the only identification line that pages draw, that of
- *                      a letter file, leaves it out.
+ *                      a letter file (form LFI, whose pages are made only when the forms file holds
+ *                      the form that stands in for it; see docs/formats.md), leaves it out.
  * password             Needed to open the document; null or empty for none. The owner password is
  *                      random and given to nobody, and whoever opens the document may do anything
  *                      with it. A tagged document is encrypted with AES-256 and takes the first
  *                      127 bytes of the password in UTF-8; an untagged one with 128-bit RC4, which
  *                      reads only the first 32 characters.
  *
- * `*pdf` holds the bytes of a PDF file.
+ * `*pdf` holds the bytes of a PDF file. Its title is "2024 - LEE, ANN - Copy of tax return": the
+ * call's year, the client's name last name first, and the name of the copy in `language`, which
+ * the first of `federal`, `quebec` and `alberta` that is set chooses, with `efiled` or without
+ * ("Quebec tax return by mail"; docs/formats.md lists them under the client block). With `online`
+ * the title is the client's name alone. Its subject is "T1 2024" ("T5013 2024" for a partnership)
+ * and its producer "Quillforge"; a tagged document repeats them, with its title and creator, in
+ * its XMP metadata.
+ *
+ * The outline begins with the client's name, first name first ("ANN LEE"), and then has a heading
+ * for each group of forms, in the order of the groups' first pages. Under each stand the titles of
+ * its pages: the form's title, followed on each page of a form of several by " p1", " p2" and so
+ * on; from 2021 K98 and Y91, which continue K99 and Y90, begin at " p2" even alone. A page without
+ * a title has no entry. By the form code's first letter:
+ *
+ *   the client's name    E, L and T, and in a T2 or T5013 return N and A77, A54, S16, S31, S45,
+ *                        SA3 and S62, but N28
+ *   "Federal return"     T1 and T3: C, F, P and S; T2 and T5013: B, D, V and N28
+ *   "Quebec return"      T1 and T3: A, K and Q; T2 and T5013: U, X and Y
+ *   "Alberta return"     T2 and T5013: I and VB1
+ *   "Tax diagnostics"    any other form, and in a T1 or T3 return N and A77, A54, S16, S31, S45,
+ *                        SA3 and S62
+ *
+ * A heading and a page's title are in the language in which the page's form was loaded, not in
+ * `language`: that of the client block; French for the forms of a T2 return, but those of family
+ * L, with `quebec`, `co17` or `co17_annex` ("Déclaration fédérale", "Déclaration du Québec",
+ * "Déclaration d'Alberta", "Diagnostics"); or the one language of a form that has only one. With
+ * `destination` a T2 return's Quebec pages are drawn in French, but their heading and titles keep
+ * the client block's language (WritePDF_ZarmoKWN gives them in French).
  *
  * Answers 0, 3, 5 (also when the filters leave no page), 101, 104, 105 or 106. A queue's faults
  * that no status tells are listed above QuillforgeStatus. */
@@ -297,18 +349,34 @@ QUILLFORGE_API int32_t StatusCheckNative(void);
 /* Writes forms of a return as an untagged PDF file, for the professional edition. The file appears
  * whole or not at all; a failure leaves an existing one as it was. Its pages follow sort list 1.
  *
- * The document is English whatever `language` is: its /Lang is "EN-CA" and its creator ends in
- * "by Mirabeck". It is PDF 1.4, has no password, and is titled by the client's name alone, last
- * name first ("LEE, ANN"). `language` changes only what it changes on the pages (see the shared
- * arguments).
+ * What the document has of its own is the same whatever `language` is: its /Lang is "EN-CA", its
+ * creator ends in "by Mirabeck", and its title is the client's name alone, last name first ("LEE,
+ * ANN"); its subject and producer are GetPDF's. Its outline is made as GetPDF's, so its headings
+ * and its pages' titles follow the language of the pages, not `language`. `language` changes only
+ * what it changes on the pages (see the shared arguments). The document is PDF 1.4 and has no
+ * password.
  *
  * path                 A regular file, or one to be made. The document is written beside it and
- *                      put in its place, so a pipe, a terminal or another device answers 105, also
- *                      behind "/dev/stdout"; a host that sends the document down a pipe takes it
- *                      from GetPDF.
+ *                      put in its place, so with `overwrite` set a folder, a pipe, a terminal or
+ *                      another device answers 105, also behind "/dev/stdout"; a host that sends
+ *                      the document down a pipe takes it from GetPDF.
  * form_list            Form codes with commas between them, each with an optional point and page
- *                      number: "F01, S03.2". Null or empty for all pages.
- * overwrite            Flag. When it is clear and `path` exists, the call succeeds at once.
+ *                      number: "F01, S03.2". Null or empty for all pages. Every blank (0x20) is
+ *                      removed first, then the list is cut at each comma. An entry names the pages
+ *                      of the form whose own code is its first three characters, letter case and
+ *                      all, and needs no form map. When a point and at least one character follow
+ *                      the code, the entry names only the page of each copy of the form whose
+ *                      number, counted from 1, the decimal digits behind the point begin with:
+ *                      "S50.02", "S50.2x" and "S50.+2" name page 2, "S50.1.2" page 1, and "S50.0",
+ *                      "S50.x" or a page that the form lacks none. Anything else behind the code
+ *                      names every page of the form: "S50", "S50." and "S50x" alike, and "B01;U01"
+ *                      is B01. An entry shorter than three characters, like the empty one in
+ *                      "B01,,U01", names nothing, and so does one that other white space spoils,
+ *                      such as a tab before "B01". When no entry names a page, the call answers 5.
+ * overwrite            Flag. When it is clear and anything exists at `path`, a folder or a pipe
+ *                      too, the call answers 0 at once and writes nothing: before the resource
+ *                      library and the other arguments are looked at, so also for a null queue or
+ *                      a negative length or year. A null `path` answers 101 either way.
  *
  * Answers 0, 3, 5, 101, 104, 105 (also for an empty path, or a folder that does not exist) or
  * 106. A queue's faults that no status tells are listed above QuillforgeStatus. */
