@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "foundation/character_map.h"
 #include "platform/windows1252.h"
 #include "sample/files.h"
 #include "sample/form_items.h"
@@ -170,11 +171,12 @@ void Define(DataFiles& files) {
 
 void Fill(ReturnData& data) {
   constexpr Bilingual kTownLine = {"Gatineau QC  J8X 2K4", "Gatineau (Québec)  J8X 2K4"_cp1252};
+  // The queue's texts are in the stored character map.
   data.queue.StartForm(kCode)
-      .Text(kFullName, "Hélène Côté-Marsh"_cp1252)
-      .Text(kLastName, "Côté-Marsh"_cp1252)
-      .Text(kStreet, "48, rue des Érables"_cp1252)
-      .Text(kTown, kTownLine.In(data.language))
+      .Text(kFullName, ConvertANSI2OEM("Hélène Côté-Marsh"_cp1252))
+      .Text(kLastName, ConvertANSI2OEM("Côté-Marsh"_cp1252))
+      .Text(kStreet, ConvertANSI2OEM("48, rue des Érables"_cp1252))
+      .Text(kTown, ConvertANSI2OEM(kTownLine.In(data.language)))
       .Text(kDate, Bilingual{"March 14, 2025", "14 mars 2025"}.In(data.language))
       .Integer(kTaxYear, kSampleYear)
       .Integer(kFilingYear, kSampleYear + 1);

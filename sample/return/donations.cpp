@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/character_map.h"
 #include "pages/page_style.h"
 #include "sample/return/donations.h"
 #include "sample/return/form_design.h"
@@ -111,12 +112,13 @@ void Define(DataFiles& files) {
 }
 
 void Fill(ReturnData& data) {
+  // The queue's texts are in the stored character map.
   data.queue.StartForm(kCode).OpenTable(kTable);
   int receipt = 1041;
   for (int month = 1; month <= 12; ++month) {
     for (const Gift& gift : kGifts) {
       data.queue.Text(kDate, fmt::format("{}-{:02}-{:02}", kSampleYear, month, gift.day))
-          .Text(kCharity, gift.charity)
+          .Text(kCharity, ConvertANSI2OEM(gift.charity))
           .Text(kReceipt, fmt::format("R-{:05}", receipt += 37))
           .Cents(kAmount, gift.cents);
     }

@@ -126,11 +126,12 @@ void Define(DataFiles& files) {
 }
 
 void Fill(ReturnData& data) {
+  // The queue's texts are in the stored character map.
   data.queue.StartForm(kCode)
-      .Text(kFirstName, "Hélène"_cp1252)
-      .Text(kLastName, "Côté-Marsh"_cp1252)
+      .Text(kFirstName, ConvertANSI2OEM("Hélène"_cp1252))
+      .Text(kLastName, ConvertANSI2OEM("Côté-Marsh"_cp1252))
       .Text(kSin, "046 454 286")
-      .Text(kAddress, "48, rue des Érables"_cp1252)
+      .Text(kAddress, ConvertANSI2OEM("48, rue des Érables"_cp1252))
       .Text(kCity, "Gatineau")
       .Enumeration(kProvince, kProvinceSet, kQuebec)
       .Text(kPostalCode, "J8X2K4")

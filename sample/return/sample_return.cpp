@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/character_map.h"
 #include "platform/windows1252.h"
 #include "sample/form_items.h"
 #include "sample/form_map_writer.h"
@@ -29,9 +30,10 @@ std::string StatusesOf(std::string_view code) {
 
 HostBuffers MakeSampleReturn(Language language) {
   constexpr uint32_t kNoonOn14March2025 = 1'741'953'600;
+  // The queue's texts, the client's names among them, are in the stored character map.
   ReturnData data{.language = language,
-                  .queue = QueueWriter({.last_name = std::string("Côté-Marsh"_cp1252),
-                                        .first_name = std::string("Hélène"_cp1252),
+                  .queue = QueueWriter({.last_name = ConvertANSI2OEM("Côté-Marsh"_cp1252),
+                                        .first_name = ConvertANSI2OEM("Hélène"_cp1252),
                                         .language = language,
                                         .date = kNoonOn14March2025})};
   for (const SampleForm* form : kForms) form->fill(data);
