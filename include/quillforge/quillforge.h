@@ -32,7 +32,10 @@
  *                 form. docs/formats.md gives the whole map and how a host converts its text. The
  *                 paragraph text is Windows-1252.
  * fields          The field buffer: the data of the federal barcodes.
- * paragraphs      The paragraph text that the queue refers to; may be null.
+ * paragraphs      The paragraph text, in Windows-1252: records "~keyword,instance,length|body" one
+ *                 behind the other, whose lines the queue's paragraph records and ExpandBuffer's
+ *                 markers of a set above 10000 take (docs/formats.md, "The paragraphs"); may be
+ *                 null.
  * page_indexes    The pages that the user chose, counted from 0 in the order in which the call
  *                 sorts the return's pages, by a sort list of the forms file: list 2 for a T1, T3
  *                 or T5013 return of the consumer edition; otherwise list 0 for GetSVGPages (list
@@ -326,15 +329,29 @@ QUILLFORGE_API int32_t GetBlankForm(const char* form_code, int32_t destination,
  * they stand, except for its markers:
  *
  * "<~E" set item length
- *                      The first `length` characters of an enumeration text of the year, or, for
- *                      a set above 10000, the lines of paragraph "set:item" of `paragraphs`, each
- *                      behind the record code in front of the marker and ended by a group
- *                      separator, its number and a line feed. The rest of the marker's line goes.
+ *                      The first `length` characters of an enumeration text of the year; for a
+ *                      set from 1025 to 10000, of the text of set - 1024 from the second character
+ *                      behind its first blank on ("QC Quebec" gives "uebec"). For a set above
+ *                      10000, the lines of the paragraph of keyword `set` and instance `item` of
+ *                      `paragraphs`, each behind the record code in front of the marker (the four
+ *                      characters before it, or three after a line feed) and ended by a group
+ *                      separator (0x1D), its number and a line feed. Their numbers start at 1, or
+ *                      go on from the marker before when it had the same record code; one marker
+ *                      writes at most 6 lines for the codes 9006 and 9007 and 10 for 9250. A line
+ *                      is cut to 1,023 characters, not to `length`. An empty line is written as a
+ *                      blank, and so is any character but the ASCII letters and digits, the
+ *                      letters ÀÂÇÈÉÊËÎÏÔÖÙÛÜ and their small ones, and these:
+ *                      -'/&*#!@+=?$%()_;:",.<>«»~`^{}[]|\ (a middle dot becomes a hyphen).
+ *                      The rest of the marker's line goes, and the record code too when the
+ *                      paragraph has no line.
  * "<~D" code "/" length
  *                      The first `length` characters of the text of a two-character token.
  *
- * The numbers are decimal, of at most 6, 5, 5 and 3 digits; one that ends sooner takes the
- * character that ends it. Texts are in `language`. The text is cut at 655,350 bytes. It is
+ * The numbers are decimal, of at most 6, 5, 5 and 3 digits. One with fewer digits ends at the first
+ * other character, which goes with the marker: "<~E1,5,6|" gives the text without the "|", and
+ * "<~E1,5,6<~E1,5,2" the text, then "~E1,5,2" as it stands. A marker whose set, item or length is
+ * 0 gives nothing. Texts are in `language`. Copying stops once the text holds 655,347 bytes; a
+ * marker that comes before that may write up to 655,350, where the text is cut. It is
  * Windows-1252: the template's bytes as given, and the texts of the data files converted to it.
  *
  * Answers 0, or QUILLFORGE_FAILED for a null template or result pointer, or a negative year or
