@@ -65,8 +65,9 @@
  *                 so the pages of one queue may differ by it.
  * data_folder     The folder of the year's data files; null or empty for the library's own folder.
  *                 Without a forms file of the year, or of an earlier year down to 2015, a return
- *                 has no page: GetPDF and WritePDF_ZarmoKWN answer 5, GetSVGPages 7, Print 0
- *                 without a job, and GetBlankForm 0 with both lengths 0.
+ *                 has no page: GetPDF and WritePDF_ZarmoKWN answer 5, GetSVGPages 7, Print
+ *                 (once its printer is open) 0 without a job, and GetBlankForm 0 with both
+ *                 lengths 0.
  * header_text     A text for the identification line of the pages; may be null. It shows nowhere:
  *                 the only pages that draw that line, those of a letter file (form LFI, see
  *                 docs/formats.md), leave it out.
@@ -109,15 +110,17 @@ enum QuillforgeLanguage { QUILLFORGE_ENGLISH = 1, QUILLFORGE_FRENCH = 2 };
 /* A status tells whether the call made its result, not whether the queue was sound, so a host
  * checks its own queue before it calls. These answer as a sound queue would:
  * - A record that the buffer cuts short ends the queue. The pages show what came before it, and
- *   the call answers 0.
+ *   the call answers 0. A text record is cut short only within its field number: a text without
+ *   its zero byte runs to the end of the buffer and is shown.
  * - A field that its form does not have, or a form code that the forms file does not have, places
  *   nothing, and the call answers 0. Only the library's diagnostics note it (see Streams), which
  *   no export returns; a field missing from an XML form is not noted even there.
  * - A code byte that no record has is a record of one byte that means nothing.
- * - The record that makes the 2,500th page ends the queue, and the call answers 0.
+ * - The record that completes the 2,500th page ends the queue: what it would place on the next
+ *   page shows nowhere, and the call answers 0.
  * - A header size (offset 72 of the client block) past the end of the queue leaves no record, and
  *   so no page: GetPDF and WritePDF_ZarmoKWN answer 5 and GetSVGPages 7, as for any return
- *   without pages, and Print answers 0 without a job. */
+ *   without pages, and Print, once its printer is open, answers 0 without a job. */
 enum QuillforgeStatus {
   QUILLFORGE_OK = 0,
   /* GetPDF and WritePDF_ZarmoKWN */
