@@ -147,7 +147,9 @@ enum QuillforgeStatus {
  * QUILLFORGE_PRINT_FAILED at the first of them that fails, even when it would print nothing.
  * When no page is selected then, also for want of a forms file or for a header size past the end
  * of the queue, the call answers 0 and makes no job. A page count of 0 selects none (GetPDF takes
- * it as no filter), and so do indexes that name no page.
+ * it as no filter), and so do indexes that name no page; so a host that prints the whole return
+ * passes 0 to n - 1 for its n pages (see `page_indexes`), or any larger run from 0, such as 0 to
+ * 2,499 for the most pages that a return can have.
  *
  * The job is a PDF document (application/pdf) with a sheet for each page, in the order of sort
  * list 2. It is named "Tovex tax return", or "Déclaration de revenu par Sorvelin" when `language`
@@ -171,8 +173,8 @@ QUILLFORGE_API int32_t Print(const char* printer_name, const void* queue, int32_
  *
  * page_indexes         No filter when the count is 0, or when one of the next four flags is set.
  * federal, quebec, alberta, destination5
- *                      Flags: the forms that go to any of these. A T2 return is laid out in French
- *                      for `quebec`.
+ *                      Flags: the forms that the form map sends to any of these (without a form
+ *                      map, every form). A T2 return is laid out in French for `quebec`.
  * form_names           Form codes, each compared whole, letter case and all, with the code of a
  *                      page's base form in the form map (docs/formats.md, "The data folder"):
  *                      "F01" takes F01 and the forms that the map makes variants of it, a variant's
@@ -243,9 +245,10 @@ QUILLFORGE_API int32_t Print(const char* printer_name, const void* queue, int32_
  *                        SA3 and S62
  *
  * A heading and a page's title are in the language in which the page's form was loaded, not in
- * `language`: that of the client block; French for the forms of a T2 return, but those of family
- * L, with `quebec`, `co17` or `co17_annex` ("Déclaration fédérale", "Déclaration du Québec",
- * "Déclaration d'Alberta", "Diagnostics"); or the one language of a form that has only one. With
+ * `language`: that of the client block, except that with `quebec`, `co17` or `co17_annex` a T2
+ * return's forms other than those of family L are loaded in French ("Déclaration fédérale",
+ * "Déclaration du Québec", "Déclaration d'Alberta", "Diagnostics"); and a form that has only one
+ * language is loaded in that one. With
  * `destination` a T2 return's Quebec pages are drawn in French, but their heading and titles keep
  * the client block's language (WritePDF_ZarmoKWN gives them in French).
  *
