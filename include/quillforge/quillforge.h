@@ -181,8 +181,8 @@ QUILLFORGE_API int32_t Print(const char* printer_name, const void* queue, int32_
  *                      own code takes none, and a form that the map does not list is known by its
  *                      own code. "f01" and "F01 " take nothing. Without a form map (ZQtWFRyy and
  *                      ZQtW7_yy.ZQ) no code takes a page, so the call answers 5, but for an empty
- *                      code "", which then takes every page. WritePDF_ZarmoKWN's `form_list` needs
- *                      no form map.
+ *                      code "", which then takes every page (with a form map it takes none).
+ *                      WritePDF_ZarmoKWN's `form_list` needs no form map.
  * co17, co17_annex     Flags: the forms of the CO-17 return, or else of its annex, in French.
  * efiled               Flag: the return is filed electronically, so a jurisdiction gets only the
  *                      forms that must still be sent to it.
@@ -290,7 +290,8 @@ GetPDF(const void* queue, int32_t queue_length, const void* fields, int32_t fiel
  *                      chosen, and fields only on the pages drawn.
  * xaml                 Flag: XAML canvases, without field rectangles, instead of SVG.
  * use_image_path       Flag: pages link to their pictures under `image_path` (null or empty for
- *                      "./"), not under the path of an earlier call (before any, bare file names).
+ *                      "./"), not under the path of an earlier call of GetSVGPages or GetBlankForm
+ *                      in the process (before any, bare file names).
  *                      It also changes `tp` and `te` of the T1 barcode pages in the index.
  * index_only_sorted, index_only
  *                      Flags: only the index is made, without fields. With the first, the pages
@@ -337,7 +338,8 @@ QUILLFORGE_API int32_t GetBlankForm(const char* form_code, int32_t destination,
  * "<~E" set item length
  *                      The first `length` characters of an enumeration text of the year; for a
  *                      set from 1025 to 10000, of the text of set - 1024 from the second character
- *                      behind its first blank on ("QC Quebec" gives "uebec"). For a set above
+ *                      behind its first blank on ("QC Quebec" gives "uebec"), or all of a text
+ *                      without a blank. For a set above
  *                      10000, the lines of the paragraph of keyword `set` and instance `item` of
  *                      `paragraphs`, each behind the record code in front of the marker (the four
  *                      characters before it, or three after a line feed) and ended by a group
@@ -348,13 +350,16 @@ QUILLFORGE_API int32_t GetBlankForm(const char* form_code, int32_t destination,
  *                      blank, and so is any character but the ASCII letters and digits, the
  *                      letters ÀÂÇÈÉÊËÎÏÔÖÙÛÜ and their small ones, and these:
  *                      -'/&*#!@+=?$%()_;:",.<>«»~`^{}[]|\ (a middle dot becomes a hyphen).
- *                      The rest of the marker's line goes, and the record code too when the
- *                      paragraph has no line.
+ *                      The rest of the marker's line goes, its line feed included, and the record
+ *                      code too when the paragraph has no line.
  * "<~D" code "/" length
  *                      The first `length` characters of the text of a two-character token.
  *
- * The numbers are decimal, of at most 6, 5, 5 and 3 digits. One with fewer digits ends at the first
- * other character, which goes with the marker: "<~E1,5,6|" gives the text without the "|", and
+ * The numbers are decimal: a set of at most 6 digits, an item and a length of at most 5, and a
+ * token's length of at most 3. One that has all its digits ends there, and the next number begins
+ * at the character behind it: in "<~E1,00005,6x" the comma ends a length without digits, so the
+ * marker gives nothing and "6x" stays. One with fewer digits ends at the first other character,
+ * which goes with the marker: "<~E1,5,6|" gives the text without the "|", and
  * "<~E1,5,6<~E1,5,2" the text, then "~E1,5,2" as it stands. A marker whose set, item or length is
  * 0 gives nothing. Texts are in `language`. Copying stops once the text holds 655,347 bytes; a
  * marker that comes before that may write up to 655,350, where the text is cut. It is
