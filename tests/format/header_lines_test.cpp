@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "foundation/queue/client_info.h"
-
 #include "foundation/text_fields.h"
 #include "platform/windows1252.h"
 #include "tests/support/scoped.h"

@@ -41,10 +41,8 @@ ClientInfo ClientInfoOf(const PrintRec& block, int client_number, TaxType type) 
 
   // The names are converted as the pages convert the queue's other texts: field by field, before
   // they are trimmed, so that a code that stands for a blank is dropped with the blanks.
-  const auto shown = [&](std::string_view stored) {
-    return info.text_is_windows ? std::string(stored) : ConvertOEM2ANSI(stored);
-  };
-  const Names names = {shown(block.last_name), shown(block.first_name), shown(block.name)};
+  const Names names = {ConvertOEM2ANSI(block.last_name), ConvertOEM2ANSI(block.first_name),
+                       ConvertOEM2ANSI(block.name)};
   info.name = Joined(names, type, NameForm::kGivenNameFirst, kSingleNameWidth);
   info.name_last_first = Joined(names, type, NameForm::kSurnameFirst, kSingleNameWidth);
   info.id_line_name = Joined(names, type, NameForm::kSurnameFirst, kIdLineSingleNameWidth);

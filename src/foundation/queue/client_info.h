@@ -23,8 +23,8 @@ struct ClientInfo {
   ClientKey key;
   int queue_version = 0;
   // The name as the documents and pages show it: in Windows-1252 text, converted from the stored
-  // character map unless the queue's texts are flagged as Windows text already, and without the
-  // blanks that pad the client block's fields. Each has at most 60 characters.
+  // character map, and without the blanks that pad the client block's fields. Each has at most 60
+  // characters.
   std::string name;             // first name first, or a single name's first 57 characters
   std::string name_last_first;  // "LEE, ANN"
   std::string id_line_name;     // of the identification line: last name first, or all 58
