@@ -18,6 +18,7 @@
 #include "foundation/file.h"
 #include "foundation/images/dib.h"
 #include "foundation/settings.h"
+#include "fuzz/common/data_folder.h"
 #include "fuzz/common/fuzz_input.h"
 #include "fuzz/common/small_world.h"
 #include "output/pdf/accessibility_archive.h"
@@ -89,10 +90,8 @@ void WriteDataFiles(const fs::path& out) {
 // The small world's files that the target of the data files replaces, and a catalogue of its
 // forms.
 void WriteSmallDataFiles(const fs::path& out) {
-  const fs::path folder = out / "small data folder/";
-  WriteSmallDataFolder(folder);
   const std::string sample_folder = g_szResourcePath;
-  g_szResourcePath = folder.string();
+  g_szResourcePath = DataFolder(World::kSmall);
   const Bytes catalogue = sample::DrillCatalogueWriter()
                               .AddCodeTable({{"z01", "F10"}, {"Z02", "s10"}})
                               .AddDrillSet("F10", {{1, 2, "S10", 1, 4}, {101, 0, "G20", 12, 0}})
@@ -103,7 +102,6 @@ void WriteSmallDataFiles(const fs::path& out) {
                                  ReadFile(DestinationAttributesPath(kType, kYear)), catalogue});
   sample::WriteFile(out / "data_files/small", parts);
   g_szResourcePath = sample_folder;
-  fs::remove_all(folder);
 }
 
 void WriteBitmaps(const fs::path& out) {
