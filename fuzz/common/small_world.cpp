@@ -5,9 +5,7 @@
 #include <string_view>
 
 #include "engine/letters/client_letter.h"
-#include "foundation/character_map.h"
 #include "pages/page_style.h"
-#include "platform/ascii.h"
 #include "platform/windows1252.h"
 #include "sample/federal_fields.h"
 #include "sample/files.h"
@@ -79,13 +77,13 @@ void DrawFields(FormDesign& page) {
 }
 
 void DefineFields(DataFiles& files) {
-  files.enumerations.AddSet(kProvinceSet, {{kQuebec, "Quebec", ConvertANSI2OEM("Québec"_cp1252)}});
+  files.enumerations.AddSet(kProvinceSet, {{kQuebec, "Quebec", StoredText("Québec")}});
   DefineForm(files, kFieldsCode, {"Return", "Déclaration"}, DrawFields);
 }
 
 void FillFields(ReturnData& data) {
   data.queue.StartForm(kFieldsCode)
-      .Text(kTaxpayer, "Hélène Côté"_cp1252)
+      .Text(kTaxpayer, StoredText("Hélène Côté"))
       .Enumeration(kProvince, kProvinceSet, kQuebec)
       .Text(kPostal, "J8X2K4")
       .Text(kPhone, "(819) 555-0142")
@@ -157,7 +155,7 @@ void FillTable(ReturnData& data) {
   data.paragraphs += ParagraphRecord(kNotesKeyword, 1, "Two gifts\nin kind");
   data.queue.StartForm(kTableCode)
       .OpenTable(kTable)
-      .Text(kCharity, "Société du lac"_cp1252)
+      .Text(kCharity, StoredText("Société du lac"))
       .Cents(kGift, 75'00)
       .TablePageBreak()
       .Paragraph(kCharity, kNotesKeyword, 1)
@@ -171,10 +169,6 @@ void FillTable(ReturnData& data) {
 
 constexpr char kGridCode[] = "G20";
 enum GridField { kGridName = 1, kLineLabel = 11, kLineAmount };
-
-std::string Stored(std::string_view utf8) {
-  return ConvertANSI2OEM(Utf8ToWindows1252(ReplaceAll(utf8, "’", "'")));
-}
 
 // In dots: 25 to a column and 50 to a row. Macro 1 is a card, a shaded box in a thin frame, which
 // the head calls under the name; a command counts only when another one follows it.
@@ -199,7 +193,7 @@ void DefineGrid(DataFiles& files) {
   constexpr char kBullet = '\xFE';
   constexpr char kPageCount = '\xE0';
   for (const Language language : {Language::kEnglish, Language::kFrench}) {
-    const auto text = [language](const Bilingual& text) { return Stored(text.In(language)); };
+    const auto text = [language](const Bilingual& text) { return StoredText(text.In(language)); };
     GridForm form(kGridCode, text({"Summary", "Sommaire"}));
     form.desc.keeps_table_value = true;
     form.head.Rows(6)
@@ -235,11 +229,11 @@ void DefineGrid(DataFiles& files) {
 
 void FillGrid(ReturnData& data) {
   data.queue.StartForm(kGridCode)
-      .Text(kGridName, Stored("Hélène Côté"))
+      .Text(kGridName, StoredText("Hélène Côté"))
       .OpenTable(1)
-      .Text(kLineLabel, Stored(Bilingual{"Income", "Revenus"}.In(data.language)))
+      .Text(kLineLabel, StoredText(Bilingual{"Income", "Revenus"}.In(data.language)))
       .Cents(kLineAmount, 52'345'67)
-      .Text(kLineLabel, Stored(Bilingual{"Deductions", "Déductions"}.In(data.language)))
+      .Text(kLineLabel, StoredText(Bilingual{"Deductions", "Déductions"}.In(data.language)))
       .Cents(kLineAmount, -1'200'00)
       .CloseTable()
       .EndForm();
@@ -315,8 +309,8 @@ void DefineLetter(DataFiles& files) {
 
 void FillLetter(ReturnData& data) {
   data.queue.StartForm(kLetterCode)
-      .Text(1, "Hélène Côté"_cp1252)
-      .Text(2, Bilingual{"Gatineau QC", "Gatineau (Québec)"_cp1252}.In(data.language))
+      .Text(1, StoredText("Hélène Côté"))
+      .Text(2, StoredText(Bilingual{"Gatineau QC", "Gatineau (Québec)"}.In(data.language)))
       .Cents(101, 52'345'67)
       .Cents(126, -1'200'00)
       .Cents(150, 53'000'00)
@@ -339,6 +333,8 @@ enum BarcodeMacro {
 };
 constexpr int kMonthlyKeyword = 20001;
 
+// The sample's F95 and F96 without their mastheads, and with a shorter link in the QR code: an
+// input that draws them takes about a seventh less time.
 void DefineSymbols(DataFiles& files) {
   DefineForm(files, kSymbolsCode, {"Barcodes", "Codes à barres"}, [](FormDesign& page) {
     page.form()
@@ -485,8 +481,8 @@ void DefineQuebec(DataFiles& files) {
 void FillQuebec(ReturnData& data) {
   using namespace tp1;
   data.queue.StartForm(kForm)
-      .Text(kLastName, Stored("Côté"))
-      .Text(kFirstName, Stored("Hélène"))
+      .Text(kLastName, StoredText("Côté"))
+      .Text(kFirstName, StoredText("Hélène"))
       .Text(kBirthDate, "09/06/1984")
       .Text(kPostalCode, "J8X 2K4")
       .Text(kSin, "046 454 286")
@@ -494,7 +490,7 @@ void FillQuebec(ReturnData& data) {
       .Cents(kEmploymentIncome, 52'345'67)
       .Cents(kRentalIncome, -1'200'00)
       .OpenTable(kGiftTable)
-      .Text(kCharity, Stored("Société du lac"))
+      .Text(kCharity, StoredText("Société du lac"))
       .Cents(kGift, 75'00)
       .CloseTable()
       .EndForm();
@@ -534,8 +530,8 @@ std::string StatusesOf(std::string_view code) {
 
 ReturnData NewReturn(Language language) {
   return {.language = language,
-          .queue = QueueWriter({.last_name = std::string("Côté"_cp1252),
-                                .first_name = std::string("Hélène"_cp1252),
+          .queue = QueueWriter({.last_name = StoredText("Côté"),
+                                .first_name = StoredText("Hélène"),
                                 .language = language})};
 }
 

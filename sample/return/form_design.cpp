@@ -1,6 +1,8 @@
 #include "sample/return/form_design.h"
 
+#include "foundation/character_map.h"
 #include "pages/page_style.h"
+#include "platform/ascii.h"
 #include "platform/windows1252.h"
 #include "sample/form_items.h"
 
@@ -245,6 +247,10 @@ FieldRec AmountField(int number, Point at, bool bold) {
           .type = FORMSCENTSCODE,
           .style = kDefaultSeparatorStyle,
           .font = Font('H', 9, bold ? "B" : "")};
+}
+
+std::string StoredText(std::string_view utf8) {
+  return ConvertANSI2OEM(Utf8ToWindows1252(ReplaceAll(utf8, "’", "'")));
 }
 
 }  // namespace quillforge::sample

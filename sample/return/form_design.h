@@ -82,4 +82,8 @@ void DefineForm(DataFiles& files, std::string_view code, const Bilingual& title,
 
 FieldRec AmountField(int number, Point at, bool bold = false);
 
+// A text written in UTF-8 here, as the print queue and a classic form hold it: in the stored
+// character map, which has no curly apostrophe.
+std::string StoredText(std::string_view utf8);
+
 }  // namespace quillforge::sample

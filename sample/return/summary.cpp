@@ -6,10 +6,10 @@
 #include <initializer_list>
 
 #include "foundation/character_map.h"
-#include "platform/ascii.h"
 #include "platform/windows1252.h"
 #include "sample/form_items.h"
 #include "sample/grid_form.h"
+#include "sample/return/form_design.h"
 #include "sample/return/income.h"
 #include "sample/return/sample_forms.h"
 
@@ -70,9 +70,8 @@ const Part kParts[] = {
     {{"Tax and credits", "Impôt et crédits"}, {"Refund", "Remboursement"}, {437, 440, 350, -404}},
 };
 
-// The stored character map has no curly apostrophe.
 std::string Stored(const Bilingual& text, Language language) {
-  return ConvertANSI2OEM(Utf8ToWindows1252(ReplaceAll(text.In(language), "’", "'")));
+  return StoredText(text.In(language));
 }
 
 // The head's rows and the three cards in it, whose left edges are kCardStep columns apart.
