@@ -395,47 +395,14 @@ void FillBarcodes(ReturnData& data) {
   data.queue.StartForm(kSegmentsCode).OpenTable(1).Text(1, "1 / 1").CloseTable().EndForm();
 }
 
-// ---- The Quebec figures, whose map file makes them a TP-1 text, and its chunks in Data Matrix
-// symbols: four on the first page, and four more on each page of the second form.
+// ---- The Quebec figures on the sample's own form Q01, whose map file makes them a TP-1 text, and
+// its chunks in Data Matrix symbols, drawn smaller than the sample's: four on the first page, and
+// four more on each page of the second form.
 
 constexpr char kFirstChunksCode[] = "K99";
 constexpr char kMoreChunksCode[] = "K98";
 enum ChunkMacro { kChunkMacro = 1270, kChunkCaptionMacro = 1271 };
 enum CaptionKind { kNumbersTheChunk = 1, kNumbersThePage = 2 };
-
-void DefineFigures(DataFiles& files) {
-  DefineForm(files, tp1::kForm, {"Quebec return", "Déclaration du Québec"}, [](FormDesign& page) {
-    using namespace tp1;
-    XmlForm& form = page.form();
-    XmlSection& head = form.head.Height(1500);
-    int x = kLeftEdge;
-    for (const int field : {kLastName, kFirstName, kBirthDate, kPostalCode, kSin}) {
-      head.Field({.number = field,
-                  .x = x,
-                  .y = 700,
-                  .type = FORMSSTRINGLCODE,
-                  .length = 40,
-                  .width = 1400,
-                  .font = Font('H', 9),
-                  .access_index = page.NewParagraph()});
-      x += 1450;
-    }
-    page.CheckBox({"Spouse", "Conjoint"}, kHadSpouse, {kLeftEdge, 1000});
-    head.Field(AmountField(kEmploymentIncome, {4000, 1000}))
-        .Field(AmountField(kRentalIncome, {kAmountX, 1000}));
-    form.AddTable(kGiftTable)
-        .line.Height(230)
-        .Field({.number = kCharity,
-                .x = kLeftEdge,
-                .y = 170,
-                .type = FORMSSTRINGLCODE,
-                .length = 60,
-                .width = 5000,
-                .font = Font('H', 9),
-                .access_index = page.NewParagraph()})
-        .Field(AmountField(kGift, {kRightEdge - 240, 170}));
-  });
-}
 
 void DrawChunkPage(FormDesign& page, int first) {
   constexpr Point kCorners[] = {{900, 4900}, {4600, 4900}, {900, 8700}, {4600, 8700}};
@@ -474,7 +441,7 @@ void DefineChunks(DataFiles& files) {
 }
 
 void DefineQuebec(DataFiles& files) {
-  DefineFigures(files);
+  kQuebecFiguresForm.define(files);
   DefineChunks(files);
 }
 
