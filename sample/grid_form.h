@@ -18,6 +18,25 @@
 
 namespace quillforge::sample {
 
+// The grid's control bytes that the sample's classic forms use. Each takes a cell.
+namespace grid_mark {
+inline constexpr char kTitleFont = '\xF0';
+inline constexpr char kHeadingFont = '\xDE';
+inline constexpr char kFigureFont = '\x8F';
+inline constexpr char kLabelFont = '\xF8';
+inline constexpr char kBoldLabelFont = '\x9F';
+inline constexpr char kSmallFont = '\xDD';
+inline constexpr char kBold = '\xD7';
+inline constexpr char kInverse = '\xF4';
+inline constexpr char kEndRun = '\xD8';
+inline constexpr char kEndRightAligned = '\x8E';
+inline constexpr char kBeginUnderline = '\xA6';
+inline constexpr char kEndUnderline = '\xA7';
+inline constexpr char kArrow = '\x10';
+inline constexpr char kBullet = '\xFE';
+inline constexpr char kPageCount = '\xE0';
+}  // namespace grid_mark
+
 // Has as many rows as its texts and fields need, counted from 0.
 class GridSection {
  public:

@@ -179,19 +179,7 @@ constexpr std::string_view kGridHeadGraphics =
     "\x1B*p162x250Y\x1B*p+35Y\x1B&f1y2X\x1B*rB";
 
 void DefineGrid(DataFiles& files) {
-  constexpr char kTitleFont = '\xF0';
-  constexpr char kHeadingFont = '\xDE';
-  constexpr char kLabelFont = '\xF8';
-  constexpr char kSmallFont = '\xDD';
-  constexpr char kBold = '\xD7';
-  constexpr char kInverse = '\xF4';
-  constexpr char kEndRun = '\xD8';
-  constexpr char kEndRightAligned = '\x8E';
-  constexpr char kBeginUnderline = '\xA6';
-  constexpr char kEndUnderline = '\xA7';
-  constexpr char kArrow = '\x10';
-  constexpr char kBullet = '\xFE';
-  constexpr char kPageCount = '\xE0';
+  using namespace grid_mark;
   for (const Language language : {Language::kEnglish, Language::kFrench}) {
     const auto text = [language](const Bilingual& text) { return StoredText(text.In(language)); };
     GridForm form(kGridCode, text({"Summary", "Sommaire"}));

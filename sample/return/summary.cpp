@@ -19,22 +19,7 @@ namespace {
 constexpr char kCode[] = "F90";
 constexpr Bilingual kTitle = {"Tax summary", "Sommaire de l’impôt"};
 
-// The grid's control bytes. Each takes a cell.
-constexpr char kTitleFont = '\xF0';
-constexpr char kHeadingFont = '\xDE';
-constexpr char kFigureFont = '\x8F';
-constexpr char kLabelFont = '\xF8';
-constexpr char kBoldLabelFont = '\x9F';
-constexpr char kSmallFont = '\xDD';
-constexpr char kBold = '\xD7';
-constexpr char kInverse = '\xF4';
-constexpr char kEndRun = '\xD8';
-constexpr char kEndRightAligned = '\x8E';
-constexpr char kBeginUnderline = '\xA6';
-constexpr char kEndUnderline = '\xA7';
-constexpr char kArrow = '\x10';
-constexpr char kBullet = '\xFE';
-constexpr char kPageCount = '\xE0';
+using namespace grid_mark;
 
 // The left end, the line, the joints and the right end of a row of a table's frame.
 constexpr std::string_view kTopRule = "\xDA\xC4\xC2\xBF";     // ┌─┬┐
